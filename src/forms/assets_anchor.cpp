@@ -1,0 +1,1 @@
+// Keeps the pictures library non-empty; the pictures themselves are its resources.

@@ -1,0 +1,192 @@
+#include "forms/control.h"
+
+#include "forms/controls.h"
+#include "forms/form.h"
+
+namespace forms {
+
+Control::Control(Form& form, QWidget* widget, QString name, int index, Layer layer)
+    : widget_(widget), form_(form), name_(std::move(name)), index_(index), layer_(layer)
+{
+}
+
+void Control::move(int left, int top) { move(Twips{left, top, place_.width, place_.height}); }
+
+void Control::move(const Twips& place)
+{
+    place_ = place;
+    widget_->setGeometry(place.pixels());
+}
+
+void Control::setVisible(bool visible)
+{
+    visible_ = visible;
+    widget_->setVisible(visible);
+}
+
+void Control::setEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    // Graphic controls and frames keep their look when disabled: only their pointer events stop,
+    // and that is decided by the window's routing. Buttons and text boxes really refuse input.
+    if (layer_ == Layer::Windowed && !dynamic_cast<Frame*>(this))
+        widget_->setEnabled(enabled);
+    widget_->update();
+}
+
+bool Control::showing() const
+{
+    for (const Control* c = this; c; c = c->container_)
+        if (!c->visible_)
+            return false;
+    return form_.Visible();
+}
+
+bool Control::reachable() const
+{
+    for (const Control* c = this; c; c = c->container_)
+        if (!c->visible_ || !c->enabled_)
+            return false;
+    return true;
+}
+
+void Control::setBackColor(std::uint32_t colour)
+{
+    back_ = colour;
+    applyColours();
+}
+
+void Control::setForeColor(std::uint32_t colour)
+{
+    fore_ = colour;
+    applyColours();
+}
+
+void Control::applyColours()
+{
+    QPalette p = widget_->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Window, bgr(back_));
+        p.setColor(group, QPalette::Button, bgr(back_));
+        p.setColor(group, QPalette::WindowText, bgr(fore_));
+        p.setColor(group, QPalette::ButtonText, bgr(fore_));
+    }
+    widget_->setPalette(p);
+    widget_->update();
+}
+
+void Control::setFont(const QString& name, double size, bool bold, bool italic)
+{
+    QFont f(name);
+    f.setPointSizeF(size);
+    f.setBold(bold);
+    f.setItalic(italic);
+    widget_->setFont(f);
+}
+
+void Control::setFontSize(double size)
+{
+    QFont f = widget_->font();
+    f.setPointSizeF(size);
+    widget_->setFont(f);
+}
+
+void Control::setFontBold(bool bold)
+{
+    QFont f = widget_->font();
+    f.setBold(bold);
+    widget_->setFont(f);
+}
+
+void Control::setToolTipText(const QString& tip)
+{
+    widget_->setToolTip(tip);
+    if (auto* button = dynamic_cast<CommandButton*>(this); button && button->caption().isEmpty())
+        widget_->setAccessibleName(tip);
+    if (dynamic_cast<Image*>(this))
+        widget_->setAccessibleName(tip);
+}
+
+void Control::zOrder()
+{
+    setStackKey(--form_.frontKey_);
+    form_.restack(widget_->parentWidget());
+}
+
+void Control::setFocus()
+{
+    if (!reachable() || widget_->focusPolicy() == Qt::NoFocus)
+        return;
+    widget_->setFocus(Qt::OtherFocusReason);
+}
+
+bool Control::hasFocus() const { return form_.activeControl() == this && reachable(); }
+
+void Control::drag(DragAction action)
+{
+    switch (action) {
+    case DragAction::Begin:
+        if (reachable() && !form_.drag_.source)
+            form_.beginDrag(*this, widget_->mapFromGlobal(QCursor::pos()), false);
+        return;
+    case DragAction::End:
+        if (form_.drag_.source == this)
+            form_.dropAt(form_.mapFromGlobal(QCursor::pos()));
+        return;
+    case DragAction::Cancel:
+        if (form_.drag_.source == this)
+            form_.endDrag();
+        return;
+    }
+}
+
+void Control::placeIn(Frame& frame)
+{
+    container_ = &frame;
+    widget_->setParent(frame.widget());
+    widget_->setGeometry(place_.pixels());
+    widget_->setVisible(visible_);
+    form_.stackDirty_ = true;
+}
+
+namespace {
+double twips(int pixels) { return double(toTwips(pixels)); }
+} // namespace
+
+void Control::raiseClick()
+{
+    if (click_)
+        click_();
+}
+
+void Control::raiseMouseMove(int button, int shift, QPoint p)
+{
+    if (mouseMove_)
+        mouseMove_(button, shift, twips(p.x()), twips(p.y()));
+}
+
+void Control::raiseMouseDown(int button, int shift, QPoint p)
+{
+    if (mouseDown_)
+        mouseDown_(button, shift, twips(p.x()), twips(p.y()));
+}
+
+void Control::raiseMouseUp(int button, int shift, QPoint p)
+{
+    if (mouseUp_)
+        mouseUp_(button, shift, twips(p.x()), twips(p.y()));
+}
+
+void Control::raiseDragOver(Control& source, QPoint p, DragState state)
+{
+    if (dragOver_)
+        dragOver_(source, twips(p.x()), twips(p.y()), state);
+}
+
+void Control::raiseDragDrop(Control& source, QPoint p)
+{
+    if (dragDrop_)
+        dragDrop_(source, twips(p.x()), twips(p.y()));
+}
+
+} // namespace forms

@@ -1,0 +1,628 @@
+#include "forms/controls.h"
+
+#include "forms/form.h"
+#include "forms/pictures.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyleOptionFocusRect>
+
+namespace forms {
+
+namespace {
+
+Qt::Alignment horizontal(Align a)
+{
+    switch (a) {
+    case Align::Left: return Qt::AlignLeft;
+    case Align::Right: return Qt::AlignRight;
+    case Align::Centre: return Qt::AlignHCenter;
+    }
+    return Qt::AlignLeft;
+}
+
+QString shownText(QString caption)
+{
+    caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    caption.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return caption;
+}
+
+// A button drawn by the program: graphical buttons show their own colour, picture and caption.
+class ButtonWidget : public QPushButton {
+public:
+    explicit ButtonWidget(QWidget* parent) : QPushButton(parent)
+    {
+        setAutoDefault(true); // Enter clicks the focused button, as the space bar does
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+    bool graphical = false;
+    QString role;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (!graphical) {
+            QPushButton::paintEvent(event);
+            return;
+        }
+        QPainter p(this);
+        const QRect r = rect();
+        p.fillRect(r, palette().color(QPalette::Button));
+        const bool sunken = isDown();
+        p.setPen(sunken ? QColor(0x40, 0x40, 0x40) : QColor(0xFF, 0xFF, 0xFF));
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(sunken ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x40, 0x40, 0x40));
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+
+        QRect inner = r.adjusted(3, 3, -3, -3);
+        if (sunken)
+            inner.translate(1, 1);
+        const QString caption = shownText(text());
+        QRect textArea = inner;
+        if (!role.isEmpty()) {
+            QRect pictureArea = inner;
+            if (!caption.isEmpty()) {
+                const int textHeight = fontMetrics().height() * (int(caption.count(QLatin1Char('\n'))) + 1);
+                pictureArea.setBottom(inner.bottom() - textHeight);
+                textArea.setTop(pictureArea.bottom());
+            }
+            QSizeF natural = pictures::naturalSize(role);
+            if (natural.isEmpty())
+                natural = QSizeF(1, 1);
+            const QSizeF fitted = natural.scaled(pictureArea.size(), Qt::KeepAspectRatio);
+            const QRectF place(pictureArea.center().x() - fitted.width() / 2 + 0.5,
+                               pictureArea.center().y() - fitted.height() / 2 + 0.5, fitted.width(), fitted.height());
+            p.setOpacity(isEnabled() ? 1.0 : 0.35);
+            pictures::paint(p, role, place);
+            p.setOpacity(1.0);
+        }
+        if (!caption.isEmpty()) {
+            p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(0x80, 0x80, 0x80));
+            p.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, caption);
+        }
+        if (hasFocus()) {
+            QPen dotted(QColor(0, 0, 0), 1, Qt::DotLine);
+            p.setPen(dotted);
+            p.drawRect(r.adjusted(3, 3, -4, -4));
+        }
+    }
+};
+
+class ImageWidget : public QWidget {
+public:
+    explicit ImageWidget(QWidget* parent) : QWidget(parent) {}
+    QString role;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        pictures::paint(p, role, QRectF(rect()));
+    }
+};
+
+class FrameWidget : public QWidget {
+public:
+    explicit FrameWidget(QWidget* parent) : QWidget(parent) { setAutoFillBackground(true); }
+    QString caption;
+    bool border = true;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!border)
+            return;
+        QPainter p(this);
+        const int top = caption.isEmpty() ? 0 : fontMetrics().height() / 2;
+        const QRect box = rect().adjusted(0, top, -1, -1);
+        p.setPen(QColor(0xA0, 0xA0, 0xA0));
+        p.drawRect(box.adjusted(0, 0, -1, -1));
+        p.setPen(QColor(0xFF, 0xFF, 0xFF));
+        p.drawRect(box.adjusted(1, 1, 0, 0));
+        if (caption.isEmpty())
+            return;
+        const QString text = shownText(caption);
+        const int w = fontMetrics().horizontalAdvance(text) + 4;
+        const QRect place(6, 0, w, fontMetrics().height());
+        p.fillRect(place, palette().color(QPalette::Window));
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(place, Qt::AlignCenter, text);
+    }
+};
+
+class ShapeWidget : public QWidget {
+public:
+    ShapeWidget(QWidget* parent, ShapeKind k) : QWidget(parent), kind(k)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    ShapeKind kind;
+    bool opaque = false;
+    bool hasBorder = true;
+    QColor borderColour = QColor(0, 0, 0);
+    int borderWidth = 1;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing, kind != ShapeKind::Rectangle && kind != ShapeKind::Square);
+        QRectF r = QRectF(rect());
+        if (kind == ShapeKind::Square || kind == ShapeKind::Circle || kind == ShapeKind::RoundedSquare) {
+            const double side = std::min(r.width(), r.height());
+            r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+        }
+        const double half = hasBorder ? borderWidth / 2.0 : 0.0;
+        r.adjust(half, half, -half, -half);
+        p.setPen(hasBorder ? QPen(borderColour, borderWidth) : Qt::NoPen);
+        p.setBrush(opaque ? QBrush(palette().color(QPalette::Window)) : Qt::NoBrush);
+        switch (kind) {
+        case ShapeKind::Rectangle:
+        case ShapeKind::Square: p.drawRect(r); break;
+        case ShapeKind::Oval:
+        case ShapeKind::Circle: p.drawEllipse(r); break;
+        case ShapeKind::RoundedRectangle:
+        case ShapeKind::RoundedSquare: {
+            const double radius = std::min(r.width(), r.height()) / 6.0;
+            p.drawRoundedRect(r, radius, radius);
+            break;
+        }
+        }
+    }
+};
+
+class LineWidget : public QWidget {
+public:
+    explicit LineWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+    QPointF from, to; // in the widget's own pixels
+    QColor colour = QColor(0, 0, 0);
+    int width = 1;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(from, to);
+    }
+};
+
+class StatusBarWidget : public QWidget {
+public:
+    StatusBarWidget(QWidget* parent, const StatusBar& owner) : QWidget(parent), bar(owner)
+    {
+        clock.setInterval(1000);
+        QObject::connect(&clock, &QTimer::timeout, this, [this] { update(); });
+        clock.start();
+    }
+    const StatusBar& bar;
+    QTimer clock;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), bgr(0x8000000F));
+        for (int i = 1; i <= bar.panelCount(); ++i) {
+            const Twips t = bar.panelPlace(i);
+            const QRect r(toPixels(t.left), 0, toPixels(t.width), height());
+            const QRect box = r.adjusted(1, 2, -2, -2);
+            p.setPen(QColor(0xA0, 0xA0, 0xA0));
+            p.drawLine(box.topLeft(), box.topRight());
+            p.drawLine(box.topLeft(), box.bottomLeft());
+            p.setPen(QColor(0xFF, 0xFF, 0xFF));
+            p.drawLine(box.bottomLeft(), box.bottomRight());
+            p.drawLine(box.topRight(), box.bottomRight());
+            p.setPen(QColor(0, 0, 0));
+            p.drawText(box.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, shownText(bar.panelText(i)));
+        }
+    }
+};
+
+bool manualClock = false;
+
+} // namespace
+
+// ---- Label
+
+Label::Label(Form& form, const QString& name, int index, const Twips& place)
+    : Styled(form, new QLabel(&form), name, index, Layer::Graphic)
+{
+    QLabel* l = label();
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    l->setMargin(0);
+    l->setIndent(0);
+    l->setAutoFillBackground(true);
+    setForeColor(0x80000012);
+    setBackColor(0x8000000F);
+    move(place);
+}
+
+QLabel* Label::label() const { return static_cast<QLabel*>(widget_); }
+
+Label& Label::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    label()->setText(shownText(caption));
+    return *this;
+}
+
+Label& Label::align(Align alignment)
+{
+    label()->setAlignment(Qt::AlignTop | horizontal(alignment));
+    return *this;
+}
+
+Label& Label::border(bool single)
+{
+    label()->setFrameShape(single ? QFrame::Box : QFrame::NoFrame);
+    label()->setLineWidth(1);
+    return *this;
+}
+
+Label& Label::transparent()
+{
+    transparent_ = true;
+    label()->setAutoFillBackground(false);
+    return *this;
+}
+
+void Label::applyColours()
+{
+    Control::applyColours();
+    label()->setAutoFillBackground(!transparent_);
+}
+
+// ---- CommandButton
+
+namespace {
+ButtonWidget* buttonOf(QWidget* w) { return static_cast<ButtonWidget*>(w); }
+} // namespace
+
+CommandButton::CommandButton(Form& form, const QString& name, int index, const Twips& place)
+    : Styled(form, new ButtonWidget(&form), name, index, Layer::Windowed)
+{
+    QObject::connect(buttonOf(widget_), &QPushButton::clicked, widget_, [this] { raiseClick(); });
+    move(place);
+}
+
+QString CommandButton::caption() const { return buttonOf(widget_)->text(); }
+
+CommandButton& CommandButton::setCaption(const QString& caption)
+{
+    buttonOf(widget_)->setText(caption);
+    widget_->setAccessibleName(caption.isEmpty() ? widget_->toolTip() : shownText(caption));
+    return *this;
+}
+
+CommandButton& CommandButton::graphical(std::uint32_t backColour)
+{
+    buttonOf(widget_)->graphical = true;
+    setBackColor(backColour);
+    return *this;
+}
+
+CommandButton& CommandButton::picture(const QString& role)
+{
+    pictures::use(role);
+    buttonOf(widget_)->graphical = true;
+    buttonOf(widget_)->role = role;
+    widget_->update();
+    return *this;
+}
+
+CommandButton& CommandButton::mask(std::uint32_t) { return *this; }
+
+QString CommandButton::pictureRole() const { return buttonOf(widget_)->role; }
+
+bool CommandButton::isGraphical() const { return buttonOf(widget_)->graphical; }
+
+// ---- Image
+
+Image::Image(Form& form, const QString& name, int index, const Twips& place)
+    : Styled(form, new ImageWidget(&form), name, index, Layer::Graphic)
+{
+    move(place);
+}
+
+QString Image::pictureRole() const { return static_cast<ImageWidget*>(widget_)->role; }
+
+Image& Image::picture(const QString& role)
+{
+    pictures::use(role);
+    static_cast<ImageWidget*>(widget_)->role = role;
+    if (widget_->accessibleName().isEmpty())
+        widget_->setAccessibleName(role);
+    widget_->update();
+    return *this;
+}
+
+// ---- TextBox
+
+TextBox::TextBox(Form& form, const QString& name, int index, const Twips& place)
+    : Styled(form, new QLineEdit(&form), name, index, Layer::Windowed)
+{
+    QObject::connect(lineEdit(), &QLineEdit::textChanged, lineEdit(), [this] {
+        if (change_)
+            change_();
+    });
+    setBackColor(0x80000005);
+    setForeColor(0x80000008);
+    move(place);
+}
+
+QLineEdit* TextBox::lineEdit() const { return static_cast<QLineEdit*>(widget_); }
+
+QString TextBox::text() const { return lineEdit()->text(); }
+
+TextBox& TextBox::setText(const QString& text)
+{
+    if (text != lineEdit()->text())
+        lineEdit()->setText(text);
+    return *this;
+}
+
+TextBox& TextBox::align(Align alignment)
+{
+    lineEdit()->setAlignment(Qt::AlignVCenter | horizontal(alignment));
+    return *this;
+}
+
+TextBox& TextBox::maxLength(int length)
+{
+    lineEdit()->setMaxLength(length);
+    return *this;
+}
+
+void TextBox::applyColours()
+{
+    QPalette p = widget_->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Base, bgr(backColor()));
+        p.setColor(group, QPalette::Text, bgr(foreColor()));
+    }
+    widget_->setPalette(p);
+}
+
+// ---- Frame
+
+Frame::Frame(Form& form, const QString& name, int index, const Twips& place)
+    : Styled(form, new FrameWidget(&form), name, index, Layer::Windowed)
+{
+    setBackColor(0x8000000F);
+    move(place);
+}
+
+QString Frame::caption() const { return static_cast<FrameWidget*>(widget_)->caption; }
+
+Frame& Frame::setCaption(const QString& caption)
+{
+    static_cast<FrameWidget*>(widget_)->caption = caption;
+    widget_->setAccessibleName(shownText(caption));
+    widget_->update();
+    return *this;
+}
+
+Frame& Frame::noBorder()
+{
+    static_cast<FrameWidget*>(widget_)->border = false;
+    widget_->update();
+    return *this;
+}
+
+// ---- Shape
+
+namespace {
+ShapeWidget* shapeOf(QWidget* w) { return static_cast<ShapeWidget*>(w); }
+} // namespace
+
+Shape::Shape(Form& form, const QString& name, int index, const Twips& place, ShapeKind kind)
+    : Styled(form, new ShapeWidget(&form, kind), name, index, Layer::Graphic)
+{
+    takesPointer_ = false;
+    move(place);
+}
+
+ShapeKind Shape::kind() const { return shapeOf(widget_)->kind; }
+
+Shape& Shape::opaque(bool filled)
+{
+    shapeOf(widget_)->opaque = filled;
+    widget_->update();
+    return *this;
+}
+
+bool Shape::isOpaque() const { return shapeOf(widget_)->opaque; }
+
+Shape& Shape::borderColour(std::uint32_t colour)
+{
+    shapeOf(widget_)->borderColour = bgr(colour);
+    shapeOf(widget_)->setProperty("borderBgr", QVariant::fromValue<uint>(colour));
+    widget_->update();
+    return *this;
+}
+
+std::uint32_t Shape::borderColor() const
+{
+    const QVariant v = widget_->property("borderBgr");
+    return v.isValid() ? v.toUInt() : 0u;
+}
+
+Shape& Shape::borderWidth(int pixels)
+{
+    shapeOf(widget_)->borderWidth = pixels;
+    widget_->update();
+    return *this;
+}
+
+Shape& Shape::noBorder()
+{
+    shapeOf(widget_)->hasBorder = false;
+    widget_->update();
+    return *this;
+}
+
+// ---- Line
+
+namespace {
+LineWidget* lineOf(QWidget* w) { return static_cast<LineWidget*>(w); }
+} // namespace
+
+Line::Line(Form& form, const QString& name, int index, int x1, int y1, int x2, int y2)
+    : Styled(form, new LineWidget(&form), name, index, Layer::Graphic), x1_(x1), y1_(y1), x2_(x2), y2_(y2)
+{
+    takesPointer_ = false;
+    setEnds(x1, y1, x2, y2);
+}
+
+void Line::setEnds(int x1, int y1, int x2, int y2)
+{
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    const int margin = toTwips(lineOf(widget_)->width + 1);
+    const int left = std::min(x1, x2) - margin;
+    const int top = std::min(y1, y2) - margin;
+    move(Twips{left, top, std::abs(x2 - x1) + 2 * margin, std::abs(y2 - y1) + 2 * margin});
+    const QPoint origin(toPixels(left), toPixels(top));
+    lineOf(widget_)->from = QPointF(toPixels(x1) - origin.x(), toPixels(y1) - origin.y());
+    lineOf(widget_)->to = QPointF(toPixels(x2) - origin.x(), toPixels(y2) - origin.y());
+    widget_->update();
+}
+
+Line& Line::lineWidth(int pixels)
+{
+    lineOf(widget_)->width = pixels;
+    setEnds(x1_, y1_, x2_, y2_);
+    return *this;
+}
+
+Line& Line::colour(std::uint32_t colour)
+{
+    lineOf(widget_)->colour = bgr(colour);
+    widget_->update();
+    return *this;
+}
+
+// ---- StatusBar
+
+StatusBar::StatusBar(Form& form, const QString& name, int index, int height)
+    : Styled(form, nullptr, name, index, Layer::Windowed)
+{
+    widget_ = new StatusBarWidget(&form, *this);
+    move(Twips{0, form.ScaleHeight() - height, form.ScaleWidth(), height});
+}
+
+StatusBar::Panel& StatusBar::panel(int number) { return panels_.at(std::size_t(number - 1)); }
+
+StatusBar& StatusBar::addPanel(PanelKind kind, int width, const QString& text, const QString& tag)
+{
+    panels_.push_back(Panel{kind, text, tag, width});
+    widget_->update();
+    return *this;
+}
+
+void StatusBar::setPanelText(int number, const QString& text)
+{
+    panel(number).text = text;
+    widget_->update();
+}
+
+QString StatusBar::panelText(int number) const
+{
+    const Panel& p = panels_.at(std::size_t(number - 1));
+    switch (p.kind) {
+    case PanelKind::Date: return QDate::currentDate().toString(QStringLiteral("d/MM/yyyy"));
+    case PanelKind::Time: return QTime::currentTime().toString(QStringLiteral("H:mm"));
+    case PanelKind::Text: return p.text;
+    }
+    return p.text;
+}
+
+Twips StatusBar::panelPlace(int number) const
+{
+    int x = 0;
+    for (int i = 1; i < number; ++i)
+        x += panels_.at(std::size_t(i - 1)).width;
+    return Twips{left() + x, top(), panels_.at(std::size_t(number - 1)).width, height()};
+}
+
+void StatusBar::dock() { move(Twips{0, form().ScaleHeight() - height(), form().ScaleWidth(), height()}); }
+
+// ---- ProgressBar
+
+ProgressBar::ProgressBar(Form& form, const QString& name, int index, const Twips& place)
+    : Styled(form, new QProgressBar(&form), name, index, Layer::Windowed)
+{
+    bar()->setTextVisible(false);
+    bar()->setRange(0, 100);
+    bar()->setValue(0);
+    move(place);
+}
+
+QProgressBar* ProgressBar::bar() const { return static_cast<QProgressBar*>(widget_); }
+int ProgressBar::min() const { return bar()->minimum(); }
+int ProgressBar::max() const { return bar()->maximum(); }
+int ProgressBar::value() const { return bar()->value(); }
+
+ProgressBar& ProgressBar::setRange(int min, int max)
+{
+    bar()->setRange(min, max);
+    return *this;
+}
+
+ProgressBar& ProgressBar::setValue(int value)
+{
+    bar()->setValue(value);
+    return *this;
+}
+
+// ---- Timer
+
+Timer::Timer(QObject* owner, const QString& name, int interval)
+    : QObject(owner), clock_(new QTimer(this)), interval_(interval)
+{
+    setObjectName(name);
+    clock_->setInterval(interval);
+    connect(clock_, &QTimer::timeout, this, &Timer::fire);
+}
+
+void Timer::setInterval(int ms)
+{
+    interval_ = ms;
+    clock_->setInterval(ms);
+}
+
+void Timer::setEnabled(bool enabled)
+{
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    if (!enabled)
+        clock_->stop();
+    else if (!manualClock)
+        clock_->start();
+}
+
+void Timer::fire()
+{
+    if (tick_)
+        tick_();
+}
+
+void Timer::useManualClock(bool manual) { manualClock = manual; }
+
+} // namespace forms

@@ -1,0 +1,242 @@
+#pragma once
+
+#include "forms/controls.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QMdiSubWindow;
+
+namespace forms {
+
+// Indexed controls of one kind and role, with the indices and lower bound of the design.
+template <class T> class ControlArray {
+public:
+    T& operator()(int index) const { return *items_.at(index); }
+    bool contains(int index) const { return items_.count(index) != 0; }
+    int lbound() const { return items_.empty() ? 0 : items_.begin()->first; }
+    int ubound() const { return items_.empty() ? -1 : items_.rbegin()->first; }
+    int count() const { return int(items_.size()); }
+    void add(T& control) { items_[control.index()] = &control; }
+
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+    // The handler receives the index of the element, as the windows' handlers do.
+    void onClick(std::function<void(int)> h)
+    {
+        for (auto& [i, c] : items_)
+            c->onClick([h, i = i] { h(i); });
+    }
+    void onMouseMove(std::function<void(int, int, int, double, double)> h)
+    {
+        for (auto& [i, c] : items_)
+            c->onMouseMove([h, i = i](int b, int s, double x, double y) { h(i, b, s, x, y); });
+    }
+    void onMouseDown(std::function<void(int, int, int, double, double)> h)
+    {
+        for (auto& [i, c] : items_)
+            c->onMouseDown([h, i = i](int b, int s, double x, double y) { h(i, b, s, x, y); });
+    }
+    void onMouseUp(std::function<void(int, int, int, double, double)> h)
+    {
+        for (auto& [i, c] : items_)
+            c->onMouseUp([h, i = i](int b, int s, double x, double y) { h(i, b, s, x, y); });
+    }
+    void onDragOver(std::function<void(int, Control&, double, double, DragState)> h)
+    {
+        for (auto& [i, c] : items_)
+            c->onDragOver([h, i = i](Control& s, double x, double y, DragState st) { h(i, s, x, y, st); });
+    }
+    void onDragDrop(std::function<void(int, Control&, double, double)> h)
+    {
+        for (auto& [i, c] : items_)
+            c->onDragDrop([h, i = i](Control& s, double x, double y) { h(i, s, x, y); });
+    }
+    void onChange(std::function<void(int)> h)
+        requires std::is_same_v<T, TextBox>
+    {
+        for (auto& [i, c] : items_)
+            c->onChange([h, i = i] { h(i); });
+    }
+
+private:
+    std::map<int, T*> items_;
+};
+
+enum class Border {
+    None,        // a title bar without control box, minimise or maximise button
+    FixedDialog, // a fixed dialog border
+    Sizable      // the platform's default border with its control box
+};
+
+// Where a window lives: on the desktop, or inside the program's frame window.
+enum class Placement { TopLevel, FrameChild };
+
+// A window of the program: its controls, its Load and Activate, the routing of pointer events
+// (clicks, moves, automatic and manual drags) to its controls in their stacking order.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    Form(const QString& name, const QString& caption, int clientWidth, int clientHeight, std::uint32_t backColour,
+         Border border = Border::None, Placement placement = Placement::TopLevel);
+    ~Form() override;
+
+    const QString& name() const { return name_; }
+    QString caption() const { return windowTitle(); }
+
+    // Loads the window if needed, shows it (modeless) and activates it before returning.
+    void Show();
+    // Makes the window invisible; it keeps its controls and values.
+    void Hide();
+    bool Visible() const;
+    bool loaded() const { return loaded_; }
+
+    // The window's place on the screen in twips (fractional values, as computed).
+    double Left() const { return left_; }
+    double Top() const { return top_; }
+    int Width() const;
+    int Height() const;
+    int ScaleWidth() const { return toTwips(width()); }
+    int ScaleHeight() const { return toTwips(height()); }
+    void Move(double left, double top);
+    // Centres the window on the screen.
+    void centreer();
+
+    std::uint32_t backColor() const { return back_; }
+    void setBackColor(std::uint32_t colour);
+
+    // The width in twips of a text in the window's font.
+    int TextWidth(const QString& text) const;
+
+    // Every control of the window, and lookup by its described name ("lbl100veld(37)").
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    Control* control(const QString& objectName) const;
+    // The control under a point of the window (pixels), as pointer events see it; null is the surface.
+    Control* controlAt(QPoint pixels) const;
+    Control* activeControl() const;
+    Control* dragged() const { return drag_.source; }
+
+    // The program's active window: the last one shown or moved to, not changed by other programs.
+    static Form* active();
+
+protected:
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Click() {}
+    virtual void Form_MouseMove(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
+    virtual void Form_DragOver(Control& /*source*/, double /*x*/, double /*y*/, DragState /*state*/) {}
+    virtual void Form_DragDrop(Control& /*source*/, double /*x*/, double /*y*/) {}
+
+    // Controls, created with their design values; creation order is design order.
+    Label& label(const QString& name, const Twips& place) { return add<Label>(name, -1, place); }
+    Label& label(const QString& name, int index, const Twips& place) { return add<Label>(name, index, place); }
+    CommandButton& button(const QString& name, const Twips& place) { return add<CommandButton>(name, -1, place); }
+    CommandButton& button(const QString& name, int index, const Twips& place)
+    {
+        return add<CommandButton>(name, index, place);
+    }
+    Image& image(const QString& name, const Twips& place) { return add<Image>(name, -1, place); }
+    Image& image(const QString& name, int index, const Twips& place) { return add<Image>(name, index, place); }
+    TextBox& textBox(const QString& name, const Twips& place) { return add<TextBox>(name, -1, place); }
+    TextBox& textBox(const QString& name, int index, const Twips& place) { return add<TextBox>(name, index, place); }
+    Frame& frame(const QString& name, const Twips& place) { return add<Frame>(name, -1, place); }
+    Frame& frame(const QString& name, int index, const Twips& place) { return add<Frame>(name, index, place); }
+    Shape& shape(const QString& name, const Twips& place, ShapeKind kind = ShapeKind::Rectangle)
+    {
+        return add<Shape>(name, -1, place, kind);
+    }
+    Shape& shape(const QString& name, int index, const Twips& place, ShapeKind kind = ShapeKind::Rectangle)
+    {
+        return add<Shape>(name, index, place, kind);
+    }
+    Line& line(const QString& name, int x1, int y1, int x2, int y2) { return add<Line>(name, -1, x1, y1, x2, y2); }
+    Line& line(const QString& name, int index, int x1, int y1, int x2, int y2)
+    {
+        return add<Line>(name, index, x1, y1, x2, y2);
+    }
+    StatusBar& statusBar(const QString& name, int height) { return add<StatusBar>(name, -1, height); }
+    ProgressBar& progressBar(const QString& name, const Twips& place) { return add<ProgressBar>(name, -1, place); }
+    Timer& timer(const QString& name, int interval);
+
+    // An array of controls created at once, elements lo … hi, each placed by the given rule.
+    template <class T, class PlaceOf>
+    ControlArray<T> array(const QString& name, int lo, int hi, PlaceOf placeOf)
+    {
+        ControlArray<T> result;
+        for (int i = lo; i <= hi; ++i)
+            result.add(add<T>(name, i, placeOf(i)));
+        return result;
+    }
+
+    // The controls that take part in Tab, in this order (by default: design order).
+    void setTabOrder(const std::vector<Control*>& order);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    template <class T, class... Args> T& add(const QString& name, int index, Args&&... args)
+    {
+        auto control = std::make_unique<T>(*this, name, index, std::forward<Args>(args)...);
+        T& ref = *control;
+        adopt(std::move(control));
+        return ref;
+    }
+    void adopt(std::unique_ptr<Control> control);
+    friend class Control;
+
+    void restack(QWidget* container);
+    void restackAll();
+    void ensureLoaded();
+    void activate();
+    void giveFirstFocus();
+
+    bool routePress(Control* target, QMouseEvent* event);
+    bool routeMove(Control* target, QMouseEvent* event);
+    bool routeRelease(Control* target, QMouseEvent* event);
+    void beginDrag(Control& source, QPoint grabOffset, bool automatic);
+    void dragMoveTo(QPoint pixels);
+    void dropAt(QPoint pixels);
+    void endDrag();
+    void raiseDragOver(Control* target, QPoint pixels, DragState state);
+    Control* controlOf(QObject* object) const;
+    QPoint toForm(QObject* object, QPoint local) const;
+
+    QString name_;
+    std::uint32_t back_;
+    Border border_;
+    Placement placement_;
+    QPointer<QMdiSubWindow> subWindow_;
+    bool loaded_ = false;
+    bool shown_ = false;
+    bool stackDirty_ = true;
+    double left_ = 0;
+    double top_ = 0;
+    int nextStackKey_ = 0;
+    int frontKey_ = 0;
+
+    std::vector<std::unique_ptr<Control>> controls_;
+    QHash<QWidget*, Control*> byWidget_;
+    std::vector<Control*> tabOrder_;
+
+    Control* pressed_ = nullptr;
+    struct DragState_ {
+        Control* source = nullptr;
+        bool automatic = false;
+        Control* over = nullptr;
+        bool overSurface = false;
+        QPoint grabOffset;
+        QWidget* outline = nullptr;
+    } drag_;
+
+    friend class Control;
+};
+
+} // namespace forms

@@ -1,0 +1,67 @@
+#include "forms/mdiframe.h"
+
+#include "forms/form.h"
+#include "forms/registry.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+namespace forms {
+
+MdiFrame::MdiFrame(const QString& name, const QString& caption) : QMainWindow(nullptr), area_(new QMdiArea(this))
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    area_->setBackground(QColor(0xAB, 0xAB, 0xAB));
+    setCentralWidget(area_);
+}
+
+void MdiFrame::Show()
+{
+    if (!loaded_) {
+        loaded_ = true;
+        Form_Load();
+    }
+    SetVisible(true);
+}
+
+void MdiFrame::SetVisible(bool visible)
+{
+    visible_ = visible;
+    if (visible)
+        showMaximized();
+    else
+        hide();
+}
+
+QMenu* MdiFrame::addMenu(const QString& title) { return menuBar()->addMenu(title); }
+
+QAction* MdiFrame::addMenuItem(QMenu* menu, const QString& caption, const QKeySequence& shortcut,
+                               std::function<void()> handler)
+{
+    QAction* action = menu->addAction(caption);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    return action;
+}
+
+QMdiSubWindow* MdiFrame::adopt(Form& child)
+{
+    QMdiSubWindow* sub = area_->addSubWindow(&child, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    sub->setWindowTitle(child.caption());
+    sub->setObjectName(child.name() + QStringLiteral("_window"));
+    sub->adjustSize();
+    sub->setFixedSize(sub->sizeHint());
+    return sub;
+}
+
+void MdiFrame::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    endProgram();
+}
+
+} // namespace forms

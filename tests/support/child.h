@@ -1,0 +1,36 @@
+#pragma once
+
+#include "forms/form.h"
+
+#include <QPoint>
+#include <QString>
+
+// Acts as a child at the computer: the pointer and the keyboard on the real widgets of a window.
+namespace child {
+
+// The control with that described name ("lbl100veld(37)"); the test fails at once if it is missing.
+forms::Control& find(const forms::Form& form, const QString& objectName);
+template <class T> T& find(const forms::Form& form, const QString& objectName)
+{
+    return dynamic_cast<T&>(find(form, objectName));
+}
+
+// The centre of a control, in the window's pixels.
+QPoint centreOf(const forms::Control& control);
+
+// Presses and releases the left button at a point of the window (pixels) or on a control.
+void click(forms::Form& form, QPoint pixels);
+void click(const forms::Control& control);
+void press(forms::Form& form, QPoint pixels);
+void release(forms::Form& form, QPoint pixels);
+// Moves the pointer to a point of the window, with the left button held or not.
+void moveTo(forms::Form& form, QPoint pixels);
+void moveOver(const forms::Control& control);
+// Presses on one control, moves in steps to another and releases there (unless told not to).
+void drag(const forms::Control& from, const forms::Control& to, bool releaseAtEnd = true);
+void drag(forms::Form& form, QPoint from, QPoint to, bool releaseAtEnd = true);
+// Types text into a text box, key by key.
+void type(forms::TextBox& box, const QString& text);
+void pressKey(forms::Form& form, Qt::Key key);
+
+} // namespace child
