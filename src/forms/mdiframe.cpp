@@ -4,6 +4,8 @@
 #include "forms/registry.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -30,10 +32,14 @@ void MdiFrame::Show()
 void MdiFrame::SetVisible(bool visible)
 {
     visible_ = visible;
-    if (visible)
-        showMaximized();
-    else
+    if (!visible) {
         hide();
+        return;
+    }
+    // Without a window manager a maximise request goes unanswered: fill the screen ourselves.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    showMaximized();
 }
 
 QMenu* MdiFrame::addMenu(const QString& title) { return menuBar()->addMenu(title); }

@@ -41,6 +41,8 @@ public:
     ControlArray<Label> lblrij = array<Label>("lblrij", 1, 3, [](int i) { return Twips{4800 + 300 * i, 2400, 270, 300}; });
 
     void record(const QString& what) { log << what; }
+    using Form::progressBar;
+    using Form::statusBar;
 
 protected:
     void Form_Load() override { ++loads; }
@@ -375,6 +377,20 @@ private slots:
     {
         QVERIFY(bench->TextWidth("  ") > bench->TextWidth(" "));
         QCOMPARE(bench->TextWidth(" ") % 15, 0);
+
+        Bench window;
+        StatusBar& bar = window.statusBar("StatusBar1", 375);
+        bar.addPanel(StatusBar::PanelKind::Text, 1500, "Gratis software")
+            .addPanel(StatusBar::PanelKind::Text, 2000)
+            .addPanel(StatusBar::PanelKind::Date, 1200);
+        QCOMPARE(bar.top(), 4500 - 375);
+        QCOMPARE(bar.panelPlace(2), (Twips{1500, 4500 - 375, 2000, 375}));
+        QCOMPARE(bar.panelText(1), QString("Gratis software"));
+        QCOMPARE(bar.panelText(3), QDate::currentDate().toString("d/MM/yyyy"));
+        ProgressBar& progress = window.progressBar("ProgressBar1", bar.panelPlace(2));
+        progress.setRange(0, 150).setValue(75);
+        QCOMPARE(progress.widget()->geometry(), bar.panelPlace(2).pixels());
+        QCOMPARE(progress.value(), 75);
     }
 
     void picturesAreFoundByRole()
