@@ -127,11 +127,11 @@ void Control::drag(DragAction action)
     switch (action) {
     case DragAction::Begin:
         if (reachable() && !form_.drag_.source)
-            form_.beginDrag(*this, widget_->mapFromGlobal(QCursor::pos()), false);
+            form_.beginDrag(*this, widget_->mapFrom(&form_, form_.lastPointer_), false);
         return;
     case DragAction::End:
         if (form_.drag_.source == this)
-            form_.dropAt(form_.mapFromGlobal(QCursor::pos()));
+            form_.dropAt(form_.lastPointer_);
         return;
     case DragAction::Cancel:
         if (form_.drag_.source == this)

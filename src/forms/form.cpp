@@ -362,6 +362,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* me = static_cast<QMouseEvent*>(event);
     Control* target = controlOf(watched);
+    lastPointer_ = toForm(watched, me->position().toPoint());
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: return routePress(target, me);

@@ -227,6 +227,7 @@ private:
     std::vector<Control*> tabOrder_;
 
     Control* pressed_ = nullptr;
+    QPoint lastPointer_; // where the pointer was last seen over the window, in pixels
     struct DragState_ {
         Control* source = nullptr;
         bool automatic = false;

@@ -323,11 +323,11 @@ private slots:
             bench->record("lblonder up");
             src.drag(DragAction::End);
         });
-        QCursor::setPos(bench->mapToGlobal(child::centreOf(bench->lbldoel)));
         child::drag(src, bench->lbldoel);
         QVERIFY(bench->log.contains("lbldoel over lblonder 0"));
         QVERIFY(!bench->log.filter("lblonder move").size());
         QVERIFY(bench->log.contains("lblonder up"));
+        QCOMPARE(bench->log.last(), QString("lbldoel drop lblonder"));
         QCOMPARE(bench->dragged(), nullptr);
     }
 
