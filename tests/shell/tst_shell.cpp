@@ -139,10 +139,13 @@ bool centred(const forms::Form& f)
            f.Top() == (forms::toTwips(screen.height()) - f.Height()) / 2.0;
 }
 
-// The child presses Ctrl+S with the frame in front, as far as the frame is on the screen at all.
+// The child presses Ctrl+S; a visible frame is brought in front first, as the child's click on it would.
 void ctrlS()
 {
-    QCoreApplication::processEvents();
+    if (frame().isVisible()) {
+        frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame()));
+    }
     QTest::keyClick(&frame(), Qt::Key_S, Qt::ControlModifier);
 }
 
