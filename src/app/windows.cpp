@@ -1,7 +1,10 @@
 #include "app/windows.h"
 
-#include "forms/mdiframe.h"
 #include "forms/registry.h"
+#include "shell/MDIForm2.h"
+#include "shell/frminfo.h"
+#include "shell/frmkiesbasis.h"
+#include "shell/frmmecenaat1.h"
 
 #include <memory>
 
@@ -10,7 +13,10 @@ namespace app {
 void registerWindows()
 {
     auto& windows = forms::Registry::instance();
-    windows.setFrame([] { return std::make_unique<forms::MdiFrame>("MDIForm2", " Alle kinderen moeten alle kansen krijgen."); });
+    windows.setFrame([] { return std::make_unique<shell::MDIForm2>(); });
+    windows.add("frmmecenaat1", [] { return std::make_unique<shell::frmmecenaat1>(); });
+    windows.add("frmkiesbasis", [] { return std::make_unique<shell::frmkiesbasis>(); });
+    windows.add("frminfo", [] { return std::make_unique<shell::frminfo>(); });
 }
 
 } // namespace app
