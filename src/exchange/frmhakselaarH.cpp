@@ -12,8 +12,8 @@ HakselaarOntwerp ontwerp()
     HakselaarOntwerp o;
     o.naam = "frmhakselaarH";
     o.titel = "honderdtal wisselen";
-    o.honderden = {QPoint{120, 6960}, {1200, 1080}, {120, 1080},  {120, 2160},  {1200, 2160}, {120, 3240},
-                   {1200, 3240},      {120, 4320},  {1200, 4320}, {120, 5400},  {1200, 5400}};
+    o.honderden = {QPoint{120, 6960}, {1200, 1080}, {120, 1080},  {120, 2160}, {1200, 2160}, {120, 3240},
+                   {1200, 3240},      {120, 4320},  {1200, 4320}, {120, 5400}, {1200, 5400}};
     o.tientallen = {{0, 7320},    {2520, 5520}, {2520, 5024}, {2520, 4531}, {2520, 4038}, {2520, 3545},
                     {2520, 3052}, {2520, 2559}, {2520, 2066}, {2520, 1573}, {2520, 1080}};
     o.sleepbareTientallen = {0};
@@ -78,7 +78,10 @@ void frmhakselaarH::cmdstart_Click()
 
 // Runs while the hundred hovers over the chopper: the exchange needs no release, and once the
 // hundred is gone nothing more happens.
-void frmhakselaarH::imghakselaar_DragOver() { wisselHonderd(cmdmin, " - " + QString::number(getal2)); }
+void frmhakselaarH::imghakselaar_DragOver()
+{
+    wisselHonderd(cmdmin, " - " + QString::number(getal2));
+}
 
 void frmhakselaarH::cmdmin_Click()
 {
@@ -89,7 +92,10 @@ void frmhakselaarH::cmdmin_Click()
     cmdmin.hide();
 }
 
-void frmhakselaarH::txtuitkomst_Change() { cmdcontrole.show(); }
+void frmhakselaarH::txtuitkomst_Change()
+{
+    cmdcontrole.show();
+}
 
 void frmhakselaarH::cmdcontrole_Click()
 {

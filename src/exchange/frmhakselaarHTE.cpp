@@ -13,8 +13,8 @@ HakselaarOntwerp ontwerp()
     o.naam = "frmhakselaarHTE";
     o.titel = "TE aftrekken van honderdtal met wissel van H en van T";
     o.tweedeAftrekking = true;
-    o.honderden = {QPoint{120, 6960}, {1200, 1080}, {120, 1080},  {120, 2160},  {1200, 2160}, {120, 3240},
-                   {1200, 3240},      {120, 4320},  {1200, 4320}, {120, 5400},  {1200, 5400}};
+    o.honderden = {QPoint{120, 6960}, {1200, 1080}, {120, 1080},  {120, 2160}, {1200, 2160}, {120, 3240},
+                   {1200, 3240},      {120, 4320},  {1200, 4320}, {120, 5400}, {1200, 5400}};
     o.tientallen = {{0, 7320},    {2520, 5520}, {2520, 5025}, {2520, 4530}, {2520, 4035}, {2520, 3540},
                     {2520, 3045}, {2520, 2565}, {2520, 2070}, {2520, 1560}, {2520, 1080}};
     o.sleepbareTientallen = {0, 10};
@@ -80,7 +80,10 @@ void frmhakselaarHTE::cmdstart_Click()
     cmdstop.hide();
 }
 
-void frmhakselaarHTE::imghakselaar_DragOver() { wisselHonderd(cmdmin, " - " + QString::number(tientallen)); }
+void frmhakselaarHTE::imghakselaar_DragOver()
+{
+    wisselHonderd(cmdmin, " - " + QString::number(tientallen));
+}
 
 void frmhakselaarHTE::cmdmin_Click()
 {
@@ -103,12 +106,15 @@ void frmhakselaarHTE::imghakselaar2_DragOver()
     wisselTiental(cmd10(10), cmdminE, "-" + QString::number(eenheden));
 }
 
-void frmhakselaarHTE::cmdminE_Click() { streepEenhedenDoor(eenheden, cmdminE); }
+void frmhakselaarHTE::cmdminE_Click()
+{
+    streepEenhedenDoor(eenheden, cmdminE);
+}
 
 void frmhakselaarHTE::cmdcontrole_Click()
 {
-    controleerGetal(uitkomst, QString::number(getal1) + " - " + QString::number(getal2) + " = " +
-                                  QString::number(uitkomst));
+    controleerGetal(uitkomst,
+                    QString::number(getal1) + " - " + QString::number(getal2) + " = " + QString::number(uitkomst));
 }
 
 void frmhakselaarHTE::cmdstop_Click()

@@ -18,8 +18,8 @@ HakselaarOntwerp ontwerp()
     o.tweedeAftrekking = true;
     o.honderdKnoppen = false;
     o.honderdMaat = 900;
-    o.honderden = {QPoint{120, 6960}, {120, 1080},  {1080, 1080}, {120, 2220},  {1080, 2220}, {120, 3360},
-                   {1080, 3360},      {120, 4500},  {1080, 4500}, {120, 5640},  {1080, 5640}};
+    o.honderden = {QPoint{120, 6960}, {120, 1080}, {1080, 1080}, {120, 2220}, {1080, 2220}, {120, 3360},
+                   {1080, 3360},      {120, 4500}, {1080, 4500}, {120, 5640}, {1080, 5640}};
     for (int i = 0; i <= 9; ++i)
         o.tientallen.push_back({2760, 1080 + 480 * i});
     o.sleepbareTientallen = {0};
@@ -133,9 +133,15 @@ void frmhakselaarTE::imghakselaar_DragOver()
     wisselTiental(cmd10(0), cmdmin, " - " + QString::number(eenheden));
 }
 
-void frmhakselaarTE::cmdmin_Click() { streepEenhedenDoor(eenheden, cmdmin); }
+void frmhakselaarTE::cmdmin_Click()
+{
+    streepEenhedenDoor(eenheden, cmdmin);
+}
 
-void frmhakselaarTE::txtuitkomst_Change() { cmdcontrole.show(); }
+void frmhakselaarTE::txtuitkomst_Change()
+{
+    cmdcontrole.show();
+}
 
 // The answer is judged as it is written: only the result's own digits are right. The box stays open,
 // so the child can correct it and check again.
@@ -143,8 +149,8 @@ void frmhakselaarTE::cmdcontrole_Click()
 {
     txtuitkomst.setText(common::numeriekOfNul(txtuitkomst.text()));
     const bool juist = txtuitkomst.text() == lbluitkomst->caption();
-    toonOordeel(juist, QString::number(getal1) + " - " + QString::number(getal2) + " = " +
-                           QString::number(getal1 - getal2));
+    toonOordeel(juist,
+                QString::number(getal1) + " - " + QString::number(getal2) + " = " + QString::number(getal1 - getal2));
     Command1.show();
     cmdstop.show();
     cmdcontrole.hide();

@@ -4,8 +4,7 @@
 
 namespace exchange {
 
-frmroosterHE::frmroosterHE()
-    : Roosterbord({"frmroosterHE", "HTE + HE   of   HTE - HE", 0x7300E6, 0xB07700, 7320})
+frmroosterHE::frmroosterHE() : Roosterbord({"frmroosterHE", "HTE + HE   of   HTE - HE", 0x7300E6, 0xB07700, 7320})
 {
 }
 

@@ -4,8 +4,7 @@
 
 namespace exchange {
 
-frmroosterHT::frmroosterHT()
-    : Roosterbord({"frmroosterHT", "HTE + HT   of   HTE - HT", 0x0042CA, 0xFFC6C6, 7320})
+frmroosterHT::frmroosterHT() : Roosterbord({"frmroosterHT", "HTE + HT   of   HTE - HT", 0x0042CA, 0xFFC6C6, 7320})
 {
 }
 

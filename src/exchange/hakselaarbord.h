@@ -20,7 +20,7 @@ struct HakselaarOntwerp {
     QString titel;
     int hoogte = 7935;
 
-    int somBalkLeft = 0;       // Shape3
+    int somBalkLeft = 0;           // Shape3
     bool tweedeAftrekking = false; // the sum bar has a second "-" step (lblmin2 shown)
 
     // The hundreds: draggable buttons cmd100 (the upper right one can be dragged) or plain pictures img100H.
@@ -83,20 +83,17 @@ private:
 protected:
     // Front to back: arrows, strokes and ones, the sum, the verdict, the chopper, the hundreds, then
     // the areas behind them.
-    forms::Line& lijnpijl1 = line("lijnpijl1", o.pijl[0].x1(), o.pijl[0].y1(), o.pijl[0].x2(), o.pijl[0].y2())
-                                 .lineWidth(5)
-                                 .hidden();
-    forms::Line& lijnpijl2 = line("lijnpijl2", o.pijl[1].x1(), o.pijl[1].y1(), o.pijl[1].x2(), o.pijl[1].y2())
-                                 .lineWidth(5)
-                                 .hidden();
-    forms::Line& lijnpijl3 = line("lijnpijl3", o.pijl[2].x1(), o.pijl[2].y1(), o.pijl[2].x2(), o.pijl[2].y2())
-                                 .lineWidth(5)
-                                 .hidden();
+    forms::Line& lijnpijl1 =
+        line("lijnpijl1", o.pijl[0].x1(), o.pijl[0].y1(), o.pijl[0].x2(), o.pijl[0].y2()).lineWidth(5).hidden();
+    forms::Line& lijnpijl2 =
+        line("lijnpijl2", o.pijl[1].x1(), o.pijl[1].y1(), o.pijl[1].x2(), o.pijl[1].y2()).lineWidth(5).hidden();
+    forms::Line& lijnpijl3 =
+        line("lijnpijl3", o.pijl[2].x1(), o.pijl[2].y1(), o.pijl[2].x2(), o.pijl[2].y2()).lineWidth(5).hidden();
     std::vector<forms::Line*> tweedePijl = maakTweedePijl();
     forms::ControlArray<forms::Line> lijnmin1 = maakStrepen();
     forms::ControlArray<forms::Shape> shp1 = maakEenheden();
-    forms::Shape* Shape2 = o.bak ? &shape("Shape2", *o.bak, forms::ShapeKind::RoundedRectangle).back(0x808080).opaque()
-                                 : nullptr;
+    forms::Shape* Shape2 =
+        o.bak ? &shape("Shape2", *o.bak, forms::ShapeKind::RoundedRectangle).back(0x808080).opaque() : nullptr;
 
     forms::Label& lblgetal1 = somLabel("lblgetal1", {120, 120, 1575, 615});
     forms::Label& lblmin = somLabel("lblmin", {1560, 120, 855, 615}).caption("-");
@@ -104,7 +101,7 @@ protected:
     forms::Label& lblgelijk = somLabel("lblgelijk", {3960, 120, 855, 615}).caption("=");
     forms::Label& lblgetal2b = somLabel("lblgetal2b", {4680, 120, 1575, 615});
     forms::Label& lblmin2 = o.tweedeAftrekking ? somLabel("lblmin2", {6120, 120, 1095, 615}).caption("-")
-                                                : somLabel("lblmin2", {6120, 120, 1095, 615}).caption("+").hidden();
+                                               : somLabel("lblmin2", {6120, 120, 1095, 615}).caption("+").hidden();
     forms::Label& lblgetal2c = somLabel("lblgetal2c", {7200, 120, 1590, 630});
     forms::Label& lblgelijk2 = somLabel("lblgelijk2", {8760, 120, 1215, 615}).caption("=");
     // The right result as text; empty until the first start, so that a check before it is judged wrong.
@@ -115,12 +112,8 @@ protected:
                                                        .caption("")
                                                        .hidden()
                                                 : nullptr;
-    forms::TextBox& txtuitkomst = textBox("txtuitkomst", {10200, 0, 1575, 1005})
-                                      .back(0xFFFFFF)
-                                      .fore(0)
-                                      .font("Arial", 36)
-                                      .centre()
-                                      .setText("?");
+    forms::TextBox& txtuitkomst =
+        textBox("txtuitkomst", {10200, 0, 1575, 1005}).back(0xFFFFFF).fore(0).font("Arial", 36).centre().setText("?");
 
     forms::Label& lblmemo = label("lblmemo", o.memo).fore(0xFFFFFF).back(37632).font("Arial", 15.75).centre().hidden();
     forms::ControlArray<forms::Image> imgpop = array<forms::Image>("imgpop", 0, 7, [this](int i) {
@@ -138,7 +131,8 @@ protected:
     forms::ControlArray<forms::Image> img100H = maakHonderdPrenten();
     forms::Image& logo = image(o.logoNaam, {o.logo.x(), o.logo.y(), 480, 420}).picture("logo");
 
-    forms::Shape& Shape3 = shape("Shape3", {o.somBalkLeft, 0, 11895, 975}).back(0xD5006A).borderColour(0xD5006A).opaque();
+    forms::Shape& Shape3 =
+        shape("Shape3", {o.somBalkLeft, 0, 11895, 975}).back(0xD5006A).borderColour(0xD5006A).opaque();
     forms::Shape& Shape5 = shape("Shape5", {0, 960, 5295, 6015}).back(0xC0E0FF).borderColour(0xC0E0FF).opaque();
     forms::Shape& knoppenbalk = shape(o.balkNaam, o.balk).back(o.balkKleur).borderColour(o.balkKleur).opaque();
 
@@ -147,14 +141,11 @@ protected:
     forms::ControlArray<forms::CommandButton> cmd10 = maakTientallen();
     forms::CommandButton& stap1 = stapknop(tekstVanStap(0));
     forms::CommandButton* stap2 = o.stapknoppen.size() > 1 ? &stapknop(tekstVanStap(1)) : nullptr;
-    forms::CommandButton& cmdstop =
-        button("cmdstop", o.stop).graphical(0x000080).picture("stopknop").tip("stop !");
-    forms::CommandButton& cmdcontrole = button("cmdcontrole", o.controle)
-                                            .graphical(o.controleKleur)
-                                            .picture(o.controleBeeld)
-                                            .tip("controle")
-                                            .hidden();
-    forms::CommandButton& startknop = button(o.startNaam, o.start).graphical(0xC000C0).picture("startknop").tip("start");
+    forms::CommandButton& cmdstop = button("cmdstop", o.stop).graphical(0x000080).picture("stopknop").tip("stop !");
+    forms::CommandButton& cmdcontrole =
+        button("cmdcontrole", o.controle).graphical(o.controleKleur).picture(o.controleBeeld).tip("controle").hidden();
+    forms::CommandButton& startknop =
+        button(o.startNaam, o.start).graphical(0xC000C0).picture("startknop").tip("start");
 
     // The hundreds on the board, whichever kind this window shows.
     forms::Control& honderd(int i) const

@@ -11,7 +11,10 @@ namespace exchange {
 namespace kleur = common::kleur;
 
 namespace {
-int16_t trek(int n) { return int16_t(common::Int(common::Rnd() * n) + 1); }
+int16_t trek(int n)
+{
+    return int16_t(common::Int(common::Rnd() * n) + 1);
+}
 } // namespace
 
 Roosterbord::Roosterbord(const RoosterOntwerp& ontwerp)
@@ -52,7 +55,12 @@ forms::ControlArray<forms::Label> Roosterbord::kolomLabels(const QString& naam, 
 {
     forms::ControlArray<forms::Label> labels;
     for (int j = 0; j <= 2; ++j)
-        labels.add(label(naam, j, {1440 + 960 * j, 480, 975, 855}).in(kader).back(kleur).border().font("Arial", 21.75).centre());
+        labels.add(label(naam, j, {1440 + 960 * j, 480, 975, 855})
+                       .in(kader)
+                       .back(kleur)
+                       .border()
+                       .font("Arial", 21.75)
+                       .centre());
     return labels;
 }
 
@@ -60,7 +68,12 @@ forms::ControlArray<forms::Label> Roosterbord::rijLabels(const QString& naam, fo
 {
     forms::ControlArray<forms::Label> labels;
     for (int r = 0; r <= 3; ++r)
-        labels.add(label(naam, r, {480, 1320 + 840 * r, 975, 855}).in(kader).back(kleur).border().font("Arial", 21.75).centre());
+        labels.add(label(naam, r, {480, 1320 + 840 * r, 975, 855})
+                       .in(kader)
+                       .back(kleur)
+                       .border()
+                       .font("Arial", 21.75)
+                       .centre());
     return labels;
 }
 

@@ -25,10 +25,22 @@ Form& open(const QString& naam)
     return venster;
 }
 
-Control& c(const Form& f, const QString& naam) { return child::find(f, naam); }
-Label& lbl(const Form& f, const QString& naam) { return child::find<Label>(f, naam); }
-CommandButton& knop(const Form& f, const QString& naam) { return child::find<CommandButton>(f, naam); }
-TextBox& vak(const Form& f) { return child::find<TextBox>(f, "txtuitkomst"); }
+Control& c(const Form& f, const QString& naam)
+{
+    return child::find(f, naam);
+}
+Label& lbl(const Form& f, const QString& naam)
+{
+    return child::find<Label>(f, naam);
+}
+CommandButton& knop(const Form& f, const QString& naam)
+{
+    return child::find<CommandButton>(f, naam);
+}
+TextBox& vak(const Form& f)
+{
+    return child::find<TextBox>(f, "txtuitkomst");
+}
 
 // Which elements of an array are visible, as a list of indices.
 QList<int> zichtbaar(const Form& f, const QString& naam, int lo, int hi)
