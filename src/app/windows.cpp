@@ -1,5 +1,11 @@
 #include "app/windows.h"
 
+#include "exchange/frmhakselaarH.h"
+#include "exchange/frmhakselaarHTE.h"
+#include "exchange/frmhakselaarTE.h"
+#include "exchange/frmroosterH.h"
+#include "exchange/frmroosterHE.h"
+#include "exchange/frmroosterHT.h"
 #include "forms/registry.h"
 #include "shell/MDIForm2.h"
 #include "shell/frminfo.h"
@@ -13,10 +19,20 @@ namespace app {
 void registerWindows()
 {
     auto& windows = forms::Registry::instance();
+
+    // The program's frame, welcome, chooser and closing windows.
     windows.setFrame([] { return std::make_unique<shell::MDIForm2>(); });
     windows.add("frmmecenaat1", [] { return std::make_unique<shell::frmmecenaat1>(); });
     windows.add("frmkiesbasis", [] { return std::make_unique<shell::frmkiesbasis>(); });
     windows.add("frminfo", [] { return std::make_unique<shell::frminfo>(); });
+
+    // Exchanging with the chopper, and the grids.
+    windows.add("frmhakselaarH", [] { return std::make_unique<exchange::frmhakselaarH>(); });
+    windows.add("frmhakselaarHTE", [] { return std::make_unique<exchange::frmhakselaarHTE>(); });
+    windows.add("frmhakselaarTE", [] { return std::make_unique<exchange::frmhakselaarTE>(); });
+    windows.add("frmroosterH", [] { return std::make_unique<exchange::frmroosterH>(); });
+    windows.add("frmroosterHE", [] { return std::make_unique<exchange::frmroosterHE>(); });
+    windows.add("frmroosterHT", [] { return std::make_unique<exchange::frmroosterHT>(); });
 }
 
 } // namespace app

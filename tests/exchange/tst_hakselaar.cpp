@@ -1,0 +1,431 @@
+// The chopper windows: a hundred exchanged for ten tens while it hovers over the chopper, a ten for
+// ten ones, the steps that take tens away and cross ones out, and the verdict on the typed answer.
+#include "app/windows.h"
+#include "child.h"
+#include "forms/registry.h"
+#include "scriptedrandom.h"
+
+#include <QTest>
+
+using namespace forms;
+using R = ScriptedRandom;
+
+namespace {
+
+// Stands in for the chooser, which these windows only show by name.
+class Keuzebord : public Form {
+public:
+    Keuzebord() : Form("frmkiesbasis", "KEUZEBORD", 6000, 4000, 0xFFFFFF) {}
+};
+
+Form& open(const QString& naam)
+{
+    Form& venster = Registry::instance().form(naam);
+    venster.Show();
+    return venster;
+}
+
+Control& c(const Form& f, const QString& naam)
+{
+    return child::find(f, naam);
+}
+Label& lbl(const Form& f, const QString& naam)
+{
+    return child::find<Label>(f, naam);
+}
+CommandButton& knop(const Form& f, const QString& naam)
+{
+    return child::find<CommandButton>(f, naam);
+}
+TextBox& vak(const Form& f)
+{
+    return child::find<TextBox>(f, "txtuitkomst");
+}
+
+// Which elements of an array are visible, as a list of indices.
+QList<int> zichtbaar(const Form& f, const QString& naam, int lo, int hi)
+{
+    QList<int> wie;
+    for (int i = lo; i <= hi; ++i)
+        if (c(f, QStringLiteral("%1(%2)").arg(naam).arg(i)).visible())
+            wie << i;
+    return wie;
+}
+
+QList<int> reeks(int van, int tot)
+{
+    QList<int> r;
+    for (int i = van; i <= tot; ++i)
+        r << i;
+    return r;
+}
+
+QString bar(const Form& f)
+{
+    QStringList delen;
+    for (const char* n : {"lblgetal1", "lblmin", "lblgetal2", "lblgelijk", "lblgetal2b", "lblmin2", "lblgetal2c"})
+        if (lbl(f, n).visible() && !lbl(f, n).caption().isEmpty())
+            delen << lbl(f, n).caption();
+    return delen.join(' ');
+}
+
+void typeAntwoord(Form& f, const QString& tekst)
+{
+    child::click(vak(f));
+    child::type(vak(f), tekst);
+}
+
+// 500 - 30 up to the answer box, the hundred dragged and released on the chopper.
+void totAntwoordH(Form& f)
+{
+    child::click(knop(f, "cmdstart"));
+    child::drag(c(f, "cmd100(1)"), c(f, "imghakselaar"));
+    child::click(knop(f, "cmdmin"));
+}
+
+} // namespace
+
+class TestHakselaar : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        app::registerWindows();
+        Registry::instance().add("frmkiesbasis", [] { return std::make_unique<Keuzebord>(); });
+    }
+    void cleanup() { Registry::instance().closeAll(); }
+
+    void honderdWisseltTerwijlHijZweeft()
+    {
+        R script{R::draw(5, 9), R::draw(3, 9)};
+        Form& f = open("frmhakselaarH");
+        QCOMPARE(f.caption(), QString("honderdtal wisselen"));
+        QCOMPARE(vak(f).text(), QString("?"));
+        child::click(knop(f, "cmdstart"));
+        QCOMPARE(bar(f), QString("500 - 30 ="));
+        QCOMPARE(zichtbaar(f, "cmd100", 0, 10), reeks(1, 5));
+        QVERIFY(c(f, "lijnpijl3").visible());
+        QVERIFY(!knop(f, "cmdstart").visible() && !knop(f, "cmdstop").visible());
+        QVERIFY(!knop(f, "cmdcontrole").visible()); // the box already read "?"
+
+        child::drag(c(f, "cmd100(1)"), c(f, "imghakselaar"), /*release*/ false);
+        QCOMPARE(zichtbaar(f, "cmd100", 0, 10), reeks(2, 5));
+        QCOMPARE(zichtbaar(f, "cmd10", 0, 10), reeks(1, 10));
+        QVERIFY(!c(f, "lijnpijl3").visible() && !c(f, "lijnpijl1").visible());
+        QCOMPARE(knop(f, "cmdmin").caption(), QString(" - 30"));
+        QVERIFY(knop(f, "cmdmin").visible());
+
+        // Leaving the chopper, coming back and letting go change nothing more.
+        const QPoint weg = child::centreOf(lbl(f, "lblgetal1"));
+        child::moveTo(f, weg);
+        child::moveTo(f, child::centreOf(c(f, "imghakselaar")));
+        child::release(f, child::centreOf(c(f, "imghakselaar")));
+        QCOMPARE(zichtbaar(f, "cmd100", 0, 10), reeks(2, 5));
+        QCOMPARE(zichtbaar(f, "cmd10", 0, 10), reeks(1, 10));
+
+        child::click(knop(f, "cmdmin"));
+        QCOMPARE(zichtbaar(f, "cmd10", 0, 10), reeks(4, 10));
+        QVERIFY(!knop(f, "cmdmin").visible());
+        QCOMPARE(vak(f).text(), QString());
+        QVERIFY(vak(f).hasFocus());
+        QVERIFY(knop(f, "cmdcontrole").visible());
+    }
+
+    void oordeelH_data()
+    {
+        QTest::addColumn<QString>("getypt");
+        QTest::addColumn<bool>("juist");
+        QTest::addColumn<QString>("daarna");
+        QTest::newRow("right") << "470" << true << "470";
+        QTest::newRow("leading zero") << "0470" << true << "0470";
+        QTest::newRow("blanks") << " 470 " << true << " 470 ";
+        QTest::newRow("wrong number") << "460" << false << "460";
+        QTest::newRow("letters") << "abc" << false << "0";
+        QTest::newRow("empty") << "" << false << "0";
+        QTest::newRow("too large") << "99999" << false << "99999";
+    }
+    void oordeelH()
+    {
+        QFETCH(QString, getypt);
+        QFETCH(bool, juist);
+        QFETCH(QString, daarna);
+        R script{R::draw(5, 9), R::draw(3, 9)};
+        if (juist)
+            script.then({R::index(2, 8)});
+        Form& f = open("frmhakselaarH");
+        totAntwoordH(f);
+        child::type(vak(f), getypt);
+        child::click(knop(f, "cmdcontrole"));
+
+        QCOMPARE(vak(f).text(), daarna);
+        QVERIFY(!vak(f).enabled());
+        QCOMPARE(vak(f).backColor(), juist ? 65280u : 255u);
+        QCOMPARE(vak(f).foreColor(), juist ? 0u : 0xFFFFFFu);
+        QCOMPARE(lbl(f, "lblmemo").caption(), QString(juist ? "prima" : "fout") + CRLF + "500 - 30 = 470");
+        QCOMPARE(lbl(f, "lblmemo").backColor(), juist ? 37632u : 234u);
+        QVERIFY(lbl(f, "lblmemo").visible() && c(f, "shppop").visible());
+        QCOMPARE(zichtbaar(f, "imgpop", 0, 7), juist ? QList<int>{2} : QList<int>{});
+        QVERIFY(knop(f, "cmdstart").visible() && knop(f, "cmdstop").visible());
+        QVERIFY(!knop(f, "cmdcontrole").visible());
+        QVERIFY(script.empty());
+    }
+
+    // Checked before the step: the step button goes with the verdict, so it can never reach the
+    // closed answer box, neither now nor in the next exercise.
+    void stapNaHetOordeelBestaatNiet()
+    {
+        R script{R::draw(5, 9), R::draw(3, 9), R::index(0, 8), R::draw(2, 9), R::draw(1, 9)};
+        Form& f = open("frmhakselaarH");
+        child::click(knop(f, "cmdstart"));
+        child::drag(c(f, "cmd100(1)"), c(f, "imghakselaar"));
+        typeAntwoord(f, "470");
+        child::click(knop(f, "cmdcontrole"));
+        QCOMPARE(lbl(f, "lblmemo").caption(), "prima" + CRLF + "500 - 30 = 470");
+        QVERIFY(!knop(f, "cmdmin").visible());
+        child::click(f, child::centreOf(knop(f, "cmdmin")));
+        QCOMPARE(vak(f).text(), QString("470"));
+        QCOMPARE(vak(f).backColor(), 65280u);
+
+        child::click(knop(f, "cmdstart"));
+        QVERIFY(!knop(f, "cmdmin").visible());
+        QVERIFY(vak(f).enabled());
+        QCOMPARE(vak(f).text(), QString("?"));
+        QVERIFY(knop(f, "cmdcontrole").visible()); // the reset's "?" is a change
+        QCOMPARE(bar(f), QString("200 - 10 ="));
+        QVERIFY(!lbl(f, "lblmemo").visible());
+        QCOMPARE(zichtbaar(f, "imgpop", 0, 7), QList<int>{});
+    }
+
+    void voorDeEersteStartIsAllesNul()
+    {
+        R script{R::index(5, 8)};
+        Form& f = open("frmhakselaarH");
+        child::click(vak(f));
+        QVERIFY(knop(f, "cmdcontrole").visible());
+        child::click(knop(f, "cmdcontrole"));
+        QCOMPARE(lbl(f, "lblmemo").caption(), "prima" + CRLF + "0 - 0 = 0");
+        QCOMPARE(zichtbaar(f, "imgpop", 0, 7), QList<int>{5});
+    }
+
+    void stopGeeftHetKeuzebord()
+    {
+        R script{R::draw(5, 9), R::draw(3, 9)};
+        Form& f = open("frmhakselaarH");
+        totAntwoordH(f);
+        child::type(vak(f), "1");
+        child::click(knop(f, "cmdcontrole"));
+        child::click(knop(f, "cmdstop"));
+        QVERIFY(!f.Visible());
+        QVERIFY(Registry::instance().form("frmkiesbasis").Visible());
+        QVERIFY(!knop(f, "cmdcontrole").visible());
+        QCOMPARE(bar(f), QString("- ="));
+        QCOMPARE(zichtbaar(f, "cmd10", 0, 10), QList<int>{});
+        QCOMPARE(vak(f).text(), QString("?"));
+        QVERIFY(vak(f).enabled());
+        QCOMPARE(vak(f).backColor(), 0xFFFFFFu);
+    }
+
+    void tweeWisselsVanHTE()
+    {
+        R script{R::draw(5, 9), R::draw(3, 9), R::draw(7, 9), R::index(4, 8)};
+        Form& f = open("frmhakselaarHTE");
+        QCOMPARE(f.caption(), QString("TE aftrekken van honderdtal met wissel van H en van T"));
+        child::click(knop(f, "cmdstart"));
+        QCOMPARE(bar(f), QString("500 - 37 = -"));
+        child::drag(c(f, "cmd100(1)"), c(f, "imghakselaar"), false);
+        QCOMPARE(knop(f, "cmdmin").caption(), QString(" - 30"));
+        child::release(f, child::centreOf(c(f, "imghakselaar")));
+        typeAntwoord(f, "463"); // no check button before the last step, whatever is typed
+        QVERIFY(!knop(f, "cmdcontrole").visible());
+
+        child::click(knop(f, "cmdmin"));
+        QCOMPARE(zichtbaar(f, "cmd10", 0, 10), reeks(4, 10));
+        QCOMPARE(bar(f), QString("500 - 37 = 470 - 7"));
+        QCOMPARE(vak(f).text(), QString("?"));
+        QVERIFY(!c(f, "imghakselaar").visible() && c(f, "imghakselaar2").visible());
+        QVERIFY(c(f, "lijnpijlT").visible());
+
+        child::drag(c(f, "cmd10(10)"), c(f, "imghakselaar2"), false);
+        QCOMPARE(zichtbaar(f, "cmd10", 0, 10), reeks(4, 9));
+        QCOMPARE(zichtbaar(f, "shp1", 0, 9), reeks(0, 9));
+        QVERIFY(!c(f, "lijnpijlT").visible());
+        QCOMPARE(knop(f, "cmdminE").caption(), QString("-7"));
+        child::moveTo(f, child::centreOf(lbl(f, "lblgetal1")));
+        child::release(f, child::centreOf(lbl(f, "lblgetal1")));
+        QCOMPARE(zichtbaar(f, "cmd10", 0, 10), reeks(4, 9));
+
+        child::click(knop(f, "cmdminE"));
+        QCOMPARE(zichtbaar(f, "lijnmin1", 0, 9), reeks(0, 6));
+        // Crossing out starts at the lower right square and goes leftwards, lower before upper.
+        for (int i = 0; i <= 9; ++i) {
+            const QRect streep = c(f, QStringLiteral("lijnmin1(%1)").arg(i)).widget()->geometry();
+            const QRect eenheid = c(f, QStringLiteral("shp1(%1)").arg(9 - i)).widget()->geometry();
+            QVERIFY2(streep.contains(eenheid.center()), qPrintable(QString::number(i)));
+        }
+        QVERIFY(knop(f, "cmdcontrole").visible());
+        QVERIFY(vak(f).hasFocus());
+        child::type(vak(f), "463");
+        child::click(knop(f, "cmdcontrole"));
+        QCOMPARE(lbl(f, "lblmemo").caption(), "prima" + CRLF + "500 - 37 = 463");
+        QCOMPARE(zichtbaar(f, "imgpop", 0, 7), QList<int>{4});
+        QCOMPARE(vak(f).backColor(), 65280u);
+
+        child::click(knop(f, "cmdstop"));
+        QVERIFY(!f.Visible());
+        QVERIFY(c(f, "imghakselaar").visible() && !c(f, "imghakselaar2").visible());
+        QCOMPARE(zichtbaar(f, "shp1", 0, 9), QList<int>{});
+        QCOMPARE(zichtbaar(f, "lijnmin1", 0, 9), QList<int>{});
+    }
+
+    void trekkingenVanTE_data()
+    {
+        QTest::addColumn<int>("A");
+        QTest::addColumn<int>("B");
+        QTest::addColumn<int>("C");
+        QTest::addColumn<int>("D");
+        QTest::addColumn<QString>("som");
+        QTest::addColumn<int>("tientallen");
+        QTest::addColumn<QString>("uitkomst");
+        QTest::newRow("470 - 25") << 6 << 5 << 4 << 2 << "470 - 25 = -" << 7 << "445";
+        QTest::newRow("a whole thousand") << 9 << 1 << 9 << 1 << "1000 - 11 = -" << 10 << "989";
+        QTest::newRow("more tens than taken") << 2 << 9 << 1 << 3 << "150 - 39 = -" << 5 << "111";
+    }
+    void trekkingenVanTE()
+    {
+        QFETCH(int, A);
+        QFETCH(int, B);
+        QFETCH(int, C);
+        QFETCH(int, D);
+        QFETCH(QString, som);
+        QFETCH(int, tientallen);
+        QFETCH(QString, uitkomst);
+        R script{R::draw(A, 9), R::draw(B, 9), R::draw(C, 9), R::draw(D, 5)};
+        Form& f = open("frmhakselaarTE");
+        child::click(knop(f, "Command1"));
+        QCOMPARE(bar(f), som);
+        QCOMPARE(zichtbaar(f, "cmd10", 0, 9), reeks(0, tientallen - 1));
+        QCOMPARE(zichtbaar(f, "img100H", 0, 10), reeks(1, C));
+        QCOMPARE(lbl(f, "lbluitkomst").caption(), uitkomst);
+        QVERIFY(!lbl(f, "lbluitkomst").visible());
+    }
+
+    void stappenVanTE()
+    {
+        R script{R::draw(6, 9), R::draw(5, 9), R::draw(4, 9), R::draw(2, 5)};
+        Form& f = open("frmhakselaarTE");
+        QCOMPARE(f.caption(), QString("TE hakselaar"));
+        child::click(knop(f, "Command1"));
+        QCOMPARE(knop(f, "cmdminT").caption(), QString(" - 20"));
+        // The top ten cannot be dragged before the tens are taken away.
+        child::drag(c(f, "cmd10(0)"), c(f, "imghakselaar"));
+        QCOMPARE(zichtbaar(f, "shp1", 0, 9), QList<int>{});
+        QVERIFY(c(f, "cmd10(0)").visible());
+
+        child::click(knop(f, "cmdminT"));
+        QCOMPARE(zichtbaar(f, "cmd10", 0, 9), (QList<int>{0, 3, 4, 5, 6}));
+        QCOMPARE(bar(f), QString("470 - 25 = 450 - 5"));
+        QCOMPARE(vak(f).text(), QString("?"));
+        QVERIFY(c(f, "lijnpijl3").visible());
+
+        child::drag(c(f, "cmd10(0)"), c(f, "imghakselaar"), false);
+        QCOMPARE(zichtbaar(f, "cmd10", 0, 9), (QList<int>{3, 4, 5, 6}));
+        QCOMPARE(zichtbaar(f, "shp1", 0, 9), reeks(0, 9));
+        QCOMPARE(knop(f, "cmdmin").caption(), QString(" - 5"));
+        QVERIFY(!c(f, "lijnpijl3").visible());
+        child::release(f, child::centreOf(c(f, "imghakselaar")));
+
+        child::click(knop(f, "cmdmin"));
+        QCOMPARE(zichtbaar(f, "lijnmin1", 0, 9), reeks(0, 4));
+        QVERIFY(vak(f).hasFocus());
+        QVERIFY(knop(f, "cmdcontrole").visible());
+    }
+
+    void oordeelTE_data()
+    {
+        QTest::addColumn<QString>("getypt");
+        QTest::addColumn<bool>("juist");
+        QTest::addColumn<QString>("daarna");
+        QTest::newRow("right") << "445" << true << "445";
+        QTest::newRow("leading zero") << "0445" << false << "0445";
+        QTest::newRow("blank") << " 445" << false << " 445";
+        QTest::newRow("empty") << "" << false << "0";
+        QTest::newRow("letters") << "abc" << false << "0";
+        QTest::newRow("too large") << "99999" << false << "99999";
+    }
+    void oordeelTE()
+    {
+        QFETCH(QString, getypt);
+        QFETCH(bool, juist);
+        QFETCH(QString, daarna);
+        R script{R::draw(6, 9), R::draw(5, 9), R::draw(4, 9), R::draw(2, 5)};
+        if (juist)
+            script.then({R::index(7, 8)});
+        Form& f = open("frmhakselaarTE");
+        child::click(knop(f, "Command1"));
+        child::click(knop(f, "cmdminT"));
+        child::drag(c(f, "cmd10(0)"), c(f, "imghakselaar"));
+        child::click(knop(f, "cmdmin"));
+        child::type(vak(f), getypt);
+        child::click(knop(f, "cmdcontrole"));
+        QCOMPARE(vak(f).text(), daarna);
+        QCOMPARE(lbl(f, "lblmemo").caption(), QString(juist ? "prima" : "fout") + CRLF + "470 - 25 = 445");
+        QCOMPARE(lbl(f, "lblmemo").backColor(), juist ? 37632u : 234u);
+        QCOMPARE(zichtbaar(f, "imgpop", 0, 7), juist ? QList<int>{7} : QList<int>{});
+        // The box stays open and uncoloured.
+        QVERIFY(vak(f).enabled());
+        QCOMPARE(vak(f).backColor(), 0xFFFFFFu);
+        QVERIFY(knop(f, "Command1").visible() && knop(f, "cmdstop").visible());
+        QVERIFY(!knop(f, "cmdcontrole").visible());
+    }
+
+    void TEVerbeterdEnOpnieuwGecontroleerd()
+    {
+        R script{R::draw(6, 9), R::draw(5, 9), R::draw(4, 9), R::draw(2, 5), R::index(3, 8)};
+        Form& f = open("frmhakselaarTE");
+        child::click(knop(f, "Command1"));
+        typeAntwoord(f, "455");
+        child::click(knop(f, "cmdcontrole"));
+        QCOMPARE(lbl(f, "lblmemo").caption(), "fout" + CRLF + "470 - 25 = 445");
+        typeAntwoord(f, "445");
+        child::click(knop(f, "cmdcontrole"));
+        QCOMPARE(lbl(f, "lblmemo").caption(), "prima" + CRLF + "470 - 25 = 445");
+        QCOMPARE(lbl(f, "lblmemo").backColor(), 37632u);
+        QCOMPARE(zichtbaar(f, "imgpop", 0, 7), QList<int>{3});
+        // The steps not taken stay where they are.
+        QVERIFY(knop(f, "cmdminT").visible());
+    }
+
+    void TEVoorDeEersteStartIsFout()
+    {
+        Form& f = open("frmhakselaarTE");
+        child::click(vak(f));
+        child::click(knop(f, "cmdcontrole"));
+        QCOMPARE(vak(f).text(), QString("0"));
+        QCOMPARE(lbl(f, "lblmemo").caption(), "fout" + CRLF + "0 - 0 = 0");
+        QCOMPARE(lbl(f, "lblmemo").backColor(), 234u);
+    }
+
+    void TEStopRuimtOpNaHetKeuzebord()
+    {
+        R script{R::draw(6, 9), R::draw(5, 9), R::draw(4, 9), R::draw(2, 5)};
+        Form& f = open("frmhakselaarTE");
+        child::click(knop(f, "Command1"));
+        child::click(knop(f, "cmdminT"));
+        child::click(vak(f));
+        child::click(knop(f, "cmdcontrole"));
+        child::click(knop(f, "cmdstop"));
+        QVERIFY(!f.Visible());
+        QVERIFY(Registry::instance().form("frmkiesbasis").Visible());
+        QVERIFY(knop(f, "Command1").visible() && knop(f, "cmdstop").visible());
+        QVERIFY(!knop(f, "cmdcontrole").visible());
+        QCOMPARE(vak(f).text(), QString());
+        QCOMPARE(bar(f), QString("- = -"));
+        QCOMPARE(zichtbaar(f, "cmd10", 0, 9), QList<int>{});
+        QVERIFY(!c(f, "lijnpijl3").visible());
+        QVERIFY(!lbl(f, "lblmemo").visible());
+    }
+};
+
+QTEST_MAIN(TestHakselaar)
+#include "tst_hakselaar.moc"
