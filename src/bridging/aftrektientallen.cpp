@@ -86,6 +86,9 @@ void AftrekTientallen::cmdrestT_Click()
     openAntwoord(lbl10tje);
 }
 
-void AftrekTientallen::naOordeel() { lbltotaal.setCaption(stap(getal1Terug() - bijTien, 10 * restT, uitkomst)); }
+void AftrekTientallen::naOordeel()
+{
+    lbltotaal.setCaption(stap(getal1Terug() - bijTien, 10 * restT, uitkomst));
+}
 
 } // namespace bridging

@@ -206,10 +206,7 @@ forms::CommandButton& Blokbord::hoofdknop(const QString& name, int left, const Q
 
 forms::CommandButton& Blokbord::stapknop(const QString& name)
 {
-    return button(name, {opzet.stapknopLeft, 4560, 1935, 975})
-        .graphical(stapknopKleur)
-        .font("Arial", 14.25)
-        .hidden();
+    return button(name, {opzet.stapknopLeft, 4560, 1935, 975}).graphical(stapknopKleur).font("Arial", 14.25).hidden();
 }
 
 forms::Line& Blokbord::pijl(const QString& name, int deel)
@@ -225,7 +222,11 @@ forms::Label& Blokbord::somLabel(const QString& name, const Twips& place)
 
 forms::Label& Blokbord::zijLabel(const QString& name, int top, int height)
 {
-    return label(name, {9960, top, 1935, height}).fore(common::kleur::wit).back(paneelKleur).font("Arial", 12, true).centre();
+    return label(name, {9960, top, 1935, height})
+        .fore(common::kleur::wit)
+        .back(paneelKleur)
+        .font("Arial", 12, true)
+        .centre();
 }
 
 forms::Label& Blokbord::marker(const QString& name, const QString& caption, std::uint32_t fore, std::uint32_t back)
@@ -297,8 +298,8 @@ void Blokbord::cmdcontrole_Click()
         imgpop(beloningnr).show();
     }
     const std::uint32_t kleur = juist ? common::kleur::oordeelJuistBlokken : common::kleur::oordeelFout;
-    const QString som = QString::number(getal1) + (opzet.aftrekken ? " - " : " + ") + QString::number(getal2) +
-                        " = " + QString::number(uitkomst);
+    const QString som = QString::number(getal1) + (opzet.aftrekken ? " - " : " + ") + QString::number(getal2) + " = " +
+                        QString::number(uitkomst);
     shppop.setBackColor(kleur);
     shppop.show();
     lblmemo.setBackColor(kleur);
@@ -321,7 +322,10 @@ void Blokbord::cmdstop_Click()
     cmdstart.show();
 }
 
-void Blokbord::txtuitkomst_Click() { txtuitkomst.setText(""); }
+void Blokbord::txtuitkomst_Click()
+{
+    txtuitkomst.setText("");
+}
 
 void Blokbord::wisoefening()
 {
@@ -367,11 +371,13 @@ void Blokbord::biedAan(forms::CommandButton& knop, int bedrag)
 
 QString Blokbord::stap(int a, int b, int c) const
 {
-    return QString::number(a) + (opzet.aftrekken ? " - " : " + ") + QString::number(b) + " = " +
-           QString::number(c);
+    return QString::number(a) + (opzet.aftrekken ? " - " : " + ") + QString::number(b) + " = " + QString::number(c);
 }
 
-int Blokbord::getal1Terug() const { return lblgetal1.caption().toInt(); }
+int Blokbord::getal1Terug() const
+{
+    return lblgetal1.caption().toInt();
+}
 
 void Blokbord::zetUitleg(const QString& tekst)
 {
@@ -379,7 +385,10 @@ void Blokbord::zetUitleg(const QString& tekst)
         lbluitleg->setCaption(tekst);
 }
 
-QString Blokbord::klikOp(const forms::CommandButton& knop) { return CRLF + "klik op " + " " + knop.caption(); }
+QString Blokbord::klikOp(const forms::CommandButton& knop)
+{
+    return CRLF + "klik op " + " " + knop.caption();
+}
 
 void Blokbord::wisselMarker(forms::Label& van, forms::Label& naar)
 {

@@ -7,7 +7,9 @@ namespace bridging {
 using common::Int;
 using common::Rnd;
 
-frmTaf::frmTaf() : AftrekTientallen("frmTaf", {.aftrekken = true, .ouder = true, .stapknopLeft = 2760}) {}
+frmTaf::frmTaf() : AftrekTientallen("frmTaf", {.aftrekken = true, .ouder = true, .stapknopLeft = 2760})
+{
+}
 
 void frmTaf::trekGetallen()
 {

@@ -7,7 +7,9 @@ namespace bridging {
 using common::Int;
 using common::Rnd;
 
-frmTaf2::frmTaf2() : AftrekTientallen("frmTaf2", {.aftrekken = true, .stapknopLeft = 2280}) {}
+frmTaf2::frmTaf2() : AftrekTientallen("frmTaf2", {.aftrekken = true, .stapknopLeft = 2280})
+{
+}
 
 void frmTaf2::trekGetallen()
 {

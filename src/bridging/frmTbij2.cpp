@@ -10,7 +10,9 @@ using common::Int;
 using common::Rnd;
 using forms::CRLF;
 
-frmTbij2::frmTbij2() : Blokbord("frmTbij2", "Brug bij tientallen : optellen", {.stapknopLeft = 2400}) {}
+frmTbij2::frmTbij2() : Blokbord("frmTbij2", "Brug bij tientallen : optellen", {.stapknopLeft = 2400})
+{
+}
 
 void frmTbij2::trekGetallen()
 {
@@ -66,6 +68,9 @@ void frmTbij2::cmdrestT_Click()
     openAntwoord(lbl10tje);
 }
 
-void frmTbij2::naOordeel() { lbltotaal.setCaption(stap(getal1Terug() + bijTien, 10 * restT, uitkomst)); }
+void frmTbij2::naOordeel()
+{
+    lbltotaal.setCaption(stap(getal1Terug() + bijTien, 10 * restT, uitkomst));
+}
 
 } // namespace bridging

@@ -21,15 +21,27 @@ public:
     Kiesbord() : forms::Form("frmkiesbasis", "KEUZEBORD", 6000, 4500, 0xFFFFFF) {}
 };
 
-forms::Form& venster(const QString& naam) { return forms::Registry::instance().form(naam); }
+forms::Form& venster(const QString& naam)
+{
+    return forms::Registry::instance().form(naam);
+}
 
-forms::Label& lbl(const forms::Form& w, const QString& naam) { return child::find<forms::Label>(w, naam); }
+forms::Label& lbl(const forms::Form& w, const QString& naam)
+{
+    return child::find<forms::Label>(w, naam);
+}
 forms::CommandButton& knop(const forms::Form& w, const QString& naam)
 {
     return child::find<forms::CommandButton>(w, naam);
 }
-forms::TextBox& antwoordvak(const forms::Form& w) { return child::find<forms::TextBox>(w, "txtuitkomst"); }
-bool zichtbaar(const forms::Form& w, const QString& naam) { return child::find(w, naam).visible(); }
+forms::TextBox& antwoordvak(const forms::Form& w)
+{
+    return child::find<forms::TextBox>(w, "txtuitkomst");
+}
+bool zichtbaar(const forms::Form& w, const QString& naam)
+{
+    return child::find(w, naam).visible();
+}
 
 // The indices of the shown pictures of an array.
 QList<int> getoond(const forms::Form& w, const QString& array)
@@ -48,12 +60,18 @@ QList<int> reeks(int van, int tot)
     return result;
 }
 
-QPoint punt(int x, int y) { return {toPixels(x), toPixels(y)}; }
+QPoint punt(int x, int y)
+{
+    return {toPixels(x), toPixels(y)};
+}
 // Free places of the areas, where no block picture lies.
 const QPoint vrijInH = punt(3000, 3600);
 const QPoint vrijInT = punt(7080, 2460);
 
-QString klikOp(const QString& caption) { return CRLF + "klik op  " + caption; }
+QString klikOp(const QString& caption)
+{
+    return CRLF + "klik op  " + caption;
+}
 const QString vulIn = "vul je antwoord in" + CRLF + CRLF + "controleer je antwoord ";
 
 void controleer(forms::Form& w, const QString& antwoord)
@@ -184,23 +202,33 @@ private slots:
         QTest::addColumn<int>("uitkomst");
         using S = ScriptedRandom;
         QTest::newRow("bij, kleinste rest") << "frmTbij2" << QList<double>{S::draw(2, 9), S::draw(9, 9)} << "20 + 90"
-                                            << "+ 80" << "+ 10" << 110;
+                                            << "+ 80"
+                                            << "+ 10" << 110;
         QTest::newRow("bij, grootste rest") << "frmTbij2" << QList<double>{S::draw(9, 9), S::draw(9, 9)} << "90 + 90"
-                                            << "+ 10" << "+ 80" << 180;
+                                            << "+ 10"
+                                            << "+ 80" << 180;
         QTest::newRow("bij, opnieuw getrokken")
             << "frmTbij2" << QList<double>{S::draw(5, 9), S::draw(5, 9), S::draw(6, 9), S::draw(5, 9)} << "60 + 50"
-            << "+ 40" << "+ 10" << 110;
+            << "+ 40"
+            << "+ 10" << 110;
         QTest::newRow("af, grootste") << "frmTaf2" << QList<double>{S::draw(8, 9), S::draw(9, 9)} << "180 - 90"
-                                      << "- 80" << "- 10" << 90;
+                                      << "- 80"
+                                      << "- 10" << 90;
         QTest::newRow("af, kleinste") << "frmTaf2" << QList<double>{S::draw(1, 9), S::draw(9, 9)} << "110 - 90"
-                                      << "- 10" << "- 80" << 20;
+                                      << "- 10"
+                                      << "- 80" << 20;
         QTest::newRow("af, opnieuw getrokken")
             << "frmTaf2" << QList<double>{S::draw(5, 9), S::draw(5, 9), S::draw(3, 9), S::draw(5, 9)} << "130 - 50"
-            << "- 30" << "- 20" << 80;
-        QTest::newRow("ouder, getrokken") << "frmTaf" << QList<double>{S::draw(2, 8), S::draw(1, 8), S::draw(9, 9)}
-                                          << "210 - 90" << "- 10" << "- 80" << 120;
-        QTest::newRow("ouder, vervangen") << "frmTaf" << QList<double>{S::draw(3, 8), S::draw(5, 8), S::draw(3, 9)}
-                                          << "370 - 80" << "- 70" << "- 10" << 290;
+            << "- 30"
+            << "- 20" << 80;
+        QTest::newRow("ouder, getrokken")
+            << "frmTaf" << QList<double>{S::draw(2, 8), S::draw(1, 8), S::draw(9, 9)} << "210 - 90"
+            << "- 10"
+            << "- 80" << 120;
+        QTest::newRow("ouder, vervangen")
+            << "frmTaf" << QList<double>{S::draw(3, 8), S::draw(5, 8), S::draw(3, 9)} << "370 - 80"
+            << "- 70"
+            << "- 10" << 290;
     }
     void getallenEnStappen()
     {
@@ -218,8 +246,7 @@ private slots:
         w.Show();
         child::click(knop(w, "cmdstart"));
         QVERIFY(script.seeds() >= 1);
-        QCOMPARE(lbl(w, "lblgetal1").caption() + " " + lbl(w, "lblmin").caption() + " " +
-                     lbl(w, "lblgetal2").caption(),
+        QCOMPARE(lbl(w, "lblgetal1").caption() + " " + lbl(w, "lblmin").caption() + " " + lbl(w, "lblgetal2").caption(),
                  som);
         QCOMPARE(knop(w, "cmdbijTien").caption(), eersteStap);
         child::click(knop(w, "cmdbijTien"));
