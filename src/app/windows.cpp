@@ -1,5 +1,8 @@
 #include "app/windows.h"
 
+#include "bridging/frmTaf.h"
+#include "bridging/frmTaf2.h"
+#include "bridging/frmTbij2.h"
 #include "exchange/frmhakselaarH.h"
 #include "exchange/frmhakselaarHTE.h"
 #include "exchange/frmhakselaarTE.h"
@@ -25,6 +28,11 @@ void registerWindows()
     windows.add("frmmecenaat1", [] { return std::make_unique<shell::frmmecenaat1>(); });
     windows.add("frmkiesbasis", [] { return std::make_unique<shell::frmkiesbasis>(); });
     windows.add("frminfo", [] { return std::make_unique<shell::frminfo>(); });
+
+    // Bridging a ten with base-ten blocks.
+    windows.add("frmTbij2", [] { return std::make_unique<bridging::frmTbij2>(); });
+    windows.add("frmTaf2", [] { return std::make_unique<bridging::frmTaf2>(); });
+    windows.add("frmTaf", [] { return std::make_unique<bridging::frmTaf>(); });
 
     // Exchanging with the chopper, and the grids.
     windows.add("frmhakselaarH", [] { return std::make_unique<exchange::frmhakselaarH>(); });

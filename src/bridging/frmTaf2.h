@@ -1,0 +1,18 @@
+#pragma once
+
+#include "bridging/aftrektientallen.h"
+
+namespace bridging {
+
+// One hundred and some tens minus more tens, with an instruction line for every step.
+class frmTaf2 : public AftrekTientallen {
+public:
+    frmTaf2();
+
+private:
+    void trekGetallen() override;
+    void cmdbijTien_Click() override;
+    void img100H_Click() override { wissel(); }
+};
+
+} // namespace bridging

@@ -1,0 +1,505 @@
+// The block windows that bridge a hundred with tens: a child works the sum step by step with
+// base-ten blocks, by buttons, drags and clicks, and types the answer.
+#include "bridging/frmTaf.h"
+#include "bridging/frmTaf2.h"
+#include "bridging/frmTbij2.h"
+#include "child.h"
+#include "common/kleuren.h"
+#include "forms/registry.h"
+#include "scriptedrandom.h"
+
+#include <QTest>
+
+using forms::CRLF;
+using forms::toPixels;
+
+namespace {
+
+// Stands in for the chooser, which the stop button shows.
+class Kiesbord : public forms::Form {
+public:
+    Kiesbord() : forms::Form("frmkiesbasis", "KEUZEBORD", 6000, 4500, 0xFFFFFF) {}
+};
+
+forms::Form& venster(const QString& naam)
+{
+    return forms::Registry::instance().form(naam);
+}
+
+forms::Label& lbl(const forms::Form& w, const QString& naam)
+{
+    return child::find<forms::Label>(w, naam);
+}
+forms::CommandButton& knop(const forms::Form& w, const QString& naam)
+{
+    return child::find<forms::CommandButton>(w, naam);
+}
+forms::TextBox& antwoordvak(const forms::Form& w)
+{
+    return child::find<forms::TextBox>(w, "txtuitkomst");
+}
+bool zichtbaar(const forms::Form& w, const QString& naam)
+{
+    return child::find(w, naam).visible();
+}
+
+// The indices of the shown pictures of an array.
+QList<int> getoond(const forms::Form& w, const QString& array)
+{
+    QList<int> result;
+    for (int i = 0; i <= 10; ++i)
+        if (forms::Control* c = w.control(QStringLiteral("%1(%2)").arg(array).arg(i)); c && c->visible())
+            result << i;
+    return result;
+}
+QList<int> reeks(int van, int tot)
+{
+    QList<int> result;
+    for (int i = van; i <= tot; ++i)
+        result << i;
+    return result;
+}
+
+QPoint punt(int x, int y)
+{
+    return {toPixels(x), toPixels(y)};
+}
+// Free places of the areas, where no block picture lies.
+const QPoint vrijInH = punt(3000, 3600);
+const QPoint vrijInT = punt(7080, 2460);
+
+QString klikOp(const QString& caption)
+{
+    return CRLF + "klik op  " + caption;
+}
+const QString vulIn = "vul je antwoord in" + CRLF + CRLF + "controleer je antwoord ";
+
+void controleer(forms::Form& w, const QString& antwoord)
+{
+    child::click(antwoordvak(w));
+    child::type(antwoordvak(w), antwoord);
+    child::click(knop(w, "cmdcontrole"));
+}
+
+} // namespace
+
+class TestBlokbord : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        auto& windows = forms::Registry::instance();
+        windows.add("frmkiesbasis", [] { return std::make_unique<Kiesbord>(); });
+        windows.add("frmTbij2", [] { return std::make_unique<bridging::frmTbij2>(); });
+        windows.add("frmTaf2", [] { return std::make_unique<bridging::frmTaf2>(); });
+        windows.add("frmTaf", [] { return std::make_unique<bridging::frmTaf>(); });
+    }
+    void cleanup() { forms::Registry::instance().closeAll(); }
+
+    void optellenStapVoorStap_data()
+    {
+        QTest::addColumn<bool>("slepen");
+        QTest::addColumn<QString>("antwoord");
+        QTest::addColumn<bool>("juist");
+        QTest::addColumn<QString>("beoordeeld");
+        QTest::newRow("klik, juist") << false << "120" << true << "120";
+        QTest::newRow("sleep, juist met voorloopnul") << true << "0120" << true << "0120";
+        QTest::newRow("sleep, leeg") << true << "" << false << "0";
+        QTest::newRow("klik, letters") << false << "1a0" << false << "0";
+        QTest::newRow("klik, te groot") << false << "99999999" << false << "99999999";
+    }
+    void optellenStapVoorStap()
+    {
+        QFETCH(bool, slepen);
+        QFETCH(QString, antwoord);
+        QFETCH(bool, juist);
+        QFETCH(QString, beoordeeld);
+        ScriptedRandom script{ScriptedRandom::draw(7, 9), ScriptedRandom::draw(5, 9), ScriptedRandom::index(3, 8)};
+        forms::Form& w = venster("frmTbij2");
+        w.Show();
+        QCOMPARE(w.caption(), QString("Brug bij tientallen : optellen"));
+        QCOMPARE(lbl(w, "lbluitleg").caption(), CRLF + " klik op start ");
+
+        child::click(knop(w, "cmdstart"));
+        QCOMPARE(lbl(w, "lblgetal1").caption(), QString("70"));
+        QCOMPARE(lbl(w, "lblmin").caption(), QString("+"));
+        QCOMPARE(lbl(w, "lblgetal2").caption(), QString("50"));
+        QCOMPARE(knop(w, "cmdbijTien").caption(), QString("+ 30"));
+        QVERIFY(zichtbaar(w, "cmdbijTien"));
+        QVERIFY(!zichtbaar(w, "cmdstart") && !zichtbaar(w, "cmdstop"));
+        QVERIFY(zichtbaar(w, "lbl10tje"));
+        QVERIFY(!antwoordvak(w).enabled());
+        QCOMPARE(antwoordvak(w).text(), QString("?"));
+        QCOMPARE(getoond(w, "img10T"), reeks(1, 7));
+        QCOMPARE(getoond(w, "imgbijT"), reeks(1, 5));
+        QCOMPARE(lbl(w, "lbluitleg").caption(), klikOp("+ 30"));
+
+        child::click(knop(w, "cmdbijTien"));
+        QCOMPARE(lbl(w, "lblHbij").caption(), QString("70 + 30 = 100"));
+        QCOMPARE(getoond(w, "img100H"), QList<int>{0});
+        QCOMPARE(getoond(w, "img10T"), QList<int>{});
+        QCOMPARE(getoond(w, "imgbijT"), reeks(1, 2));
+        QVERIFY(!zichtbaar(w, "lblT"));
+        QVERIFY(zichtbaar(w, "lijnpijl1") && zichtbaar(w, "lijnpijl3"));
+        QVERIFY(zichtbaar(w, "lbl100tje") && !zichtbaar(w, "lbl10tje"));
+        QVERIFY(!zichtbaar(w, "cmdbijTien"));
+        QCOMPARE(lbl(w, "lbluitleg").caption(), "klik op dit H" + CRLF + "het is een nieuw H ");
+
+        if (slepen) {
+            // The hundred lands as soon as the pointer reaches the H area, before the button is let go.
+            child::drag(w, child::centreOf(child::find(w, "img100H(0)")), vrijInH, false);
+            QCOMPARE(getoond(w, "img100H"), QList<int>{1});
+            child::release(w, vrijInH);
+        } else {
+            child::click(child::find(w, "img100H(0)"));
+        }
+        QCOMPARE(getoond(w, "img100H"), QList<int>{1});
+        QCOMPARE(lbl(w, "lblgetal2b").caption(), QString("100"));
+        QCOMPARE(lbl(w, "lblHerbij").caption(), QString("70 + 30 = 100"));
+        QCOMPARE(knop(w, "cmdrestT").caption(), QString("+ 20"));
+        QVERIFY(zichtbaar(w, "cmdrestT"));
+        QVERIFY(zichtbaar(w, "lblT"));
+        QVERIFY(!zichtbaar(w, "lijnpijl1"));
+        QVERIFY(zichtbaar(w, "lbl10tje") && !zichtbaar(w, "lbl100tje"));
+        QCOMPARE(lbl(w, "lbluitleg").caption(), klikOp("+ 20"));
+
+        child::click(knop(w, "cmdrestT"));
+        QCOMPARE(getoond(w, "img10T"), reeks(1, 2));
+        QCOMPARE(getoond(w, "imgbijT"), QList<int>{});
+        QVERIFY(!zichtbaar(w, "lblbijT"));
+        QCOMPARE(lbl(w, "lblgetal2c").caption(), QString("20"));
+        QVERIFY(!zichtbaar(w, "cmdrestT") && !zichtbaar(w, "lbl10tje"));
+        QVERIFY(zichtbaar(w, "cmdcontrole"));
+        QVERIFY(antwoordvak(w).enabled() && antwoordvak(w).hasFocus());
+        QCOMPARE(antwoordvak(w).text(), QString());
+        QCOMPARE(lbl(w, "lbluitleg").caption(), vulIn);
+
+        controleer(w, antwoord);
+        QCOMPARE(antwoordvak(w).text(), beoordeeld);
+        QCOMPARE(antwoordvak(w).backColor(), juist ? common::kleur::juist : common::kleur::fout);
+        QVERIFY(!antwoordvak(w).enabled());
+        const std::uint32_t paneel = juist ? common::kleur::oordeelJuistBlokken : common::kleur::oordeelFout;
+        QCOMPARE(lbl(w, "lblmemo").caption(), QString(juist ? "prima" : "fout") + CRLF + CRLF + "70 + 50 = 120");
+        QCOMPARE(lbl(w, "lblmemo").backColor(), paneel);
+        QVERIFY(zichtbaar(w, "lblmemo") && zichtbaar(w, "shppop"));
+        QCOMPARE(child::find(w, "shppop").backColor(), paneel);
+        QCOMPARE(getoond(w, "imgpop"), juist ? QList<int>{3} : QList<int>{});
+        QCOMPARE(lbl(w, "lbltotaal").caption(), QString("100 + 20 = 120"));
+        QVERIFY(!zichtbaar(w, "cmdcontrole"));
+        QVERIFY(zichtbaar(w, "cmdstart") && zichtbaar(w, "cmdstop"));
+        QVERIFY(knop(w, "cmdstart").hasFocus());
+        QCOMPARE(lbl(w, "lbluitleg").caption(), "klik op start" + CRLF + CRLF + "of stop ");
+    }
+
+    void getallenEnStappen_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QList<double>>("trekking");
+        QTest::addColumn<QString>("som");
+        QTest::addColumn<QString>("eersteStap");
+        QTest::addColumn<QString>("rest");
+        QTest::addColumn<int>("uitkomst");
+        using S = ScriptedRandom;
+        QTest::newRow("bij, kleinste rest") << "frmTbij2" << QList<double>{S::draw(2, 9), S::draw(9, 9)} << "20 + 90"
+                                            << "+ 80"
+                                            << "+ 10" << 110;
+        QTest::newRow("bij, grootste rest") << "frmTbij2" << QList<double>{S::draw(9, 9), S::draw(9, 9)} << "90 + 90"
+                                            << "+ 10"
+                                            << "+ 80" << 180;
+        QTest::newRow("bij, opnieuw getrokken")
+            << "frmTbij2" << QList<double>{S::draw(5, 9), S::draw(5, 9), S::draw(6, 9), S::draw(5, 9)} << "60 + 50"
+            << "+ 40"
+            << "+ 10" << 110;
+        QTest::newRow("af, grootste") << "frmTaf2" << QList<double>{S::draw(8, 9), S::draw(9, 9)} << "180 - 90"
+                                      << "- 80"
+                                      << "- 10" << 90;
+        QTest::newRow("af, kleinste") << "frmTaf2" << QList<double>{S::draw(1, 9), S::draw(9, 9)} << "110 - 90"
+                                      << "- 10"
+                                      << "- 80" << 20;
+        QTest::newRow("af, opnieuw getrokken")
+            << "frmTaf2" << QList<double>{S::draw(5, 9), S::draw(5, 9), S::draw(3, 9), S::draw(5, 9)} << "130 - 50"
+            << "- 30"
+            << "- 20" << 80;
+        QTest::newRow("ouder, getrokken")
+            << "frmTaf" << QList<double>{S::draw(2, 8), S::draw(1, 8), S::draw(9, 9)} << "210 - 90"
+            << "- 10"
+            << "- 80" << 120;
+        QTest::newRow("ouder, vervangen")
+            << "frmTaf" << QList<double>{S::draw(3, 8), S::draw(5, 8), S::draw(3, 9)} << "370 - 80"
+            << "- 70"
+            << "- 10" << 290;
+    }
+    void getallenEnStappen()
+    {
+        QFETCH(QString, naam);
+        QFETCH(QList<double>, trekking);
+        QFETCH(QString, som);
+        QFETCH(QString, eersteStap);
+        QFETCH(QString, rest);
+        QFETCH(int, uitkomst);
+        ScriptedRandom script;
+        for (double d : trekking)
+            script.then({d});
+        script.then({ScriptedRandom::index(0, 8)});
+        forms::Form& w = venster(naam);
+        w.Show();
+        child::click(knop(w, "cmdstart"));
+        QVERIFY(script.seeds() >= 1);
+        QCOMPARE(lbl(w, "lblgetal1").caption() + " " + lbl(w, "lblmin").caption() + " " + lbl(w, "lblgetal2").caption(),
+                 som);
+        QCOMPARE(knop(w, "cmdbijTien").caption(), eersteStap);
+        child::click(knop(w, "cmdbijTien"));
+        child::click(child::find(w, "img100H(0)"));
+        QCOMPARE(knop(w, "cmdrestT").caption(), rest);
+        child::click(knop(w, "cmdrestT"));
+        controleer(w, QString::number(uitkomst));
+        QCOMPARE(lbl(w, "lblmemo").caption(), "prima" + CRLF + CRLF + som + " = " + QString::number(uitkomst));
+        QVERIFY(script.empty());
+    }
+
+    void aftrekkenMetInwisselenDoorSlepen()
+    {
+        ScriptedRandom script{ScriptedRandom::draw(3, 9), ScriptedRandom::draw(5, 9), ScriptedRandom::index(6, 8)};
+        forms::Form& w = venster("frmTaf2");
+        w.Show();
+        QCOMPARE(w.caption(), QString("Brug bij tientallen : aftrekken"));
+        child::click(knop(w, "cmdstart"));
+        QCOMPARE(getoond(w, "img100H"), QList<int>{1});
+        QCOMPARE(getoond(w, "img10T"), reeks(1, 3));
+        QCOMPARE(getoond(w, "imgbijT"), QList<int>{});
+        QCOMPARE(lbl(w, "lbluitleg").caption(), klikOp("- 30"));
+
+        child::click(knop(w, "cmdbijTien"));
+        QCOMPARE(getoond(w, "img100H"), QList<int>{0});
+        QCOMPARE(getoond(w, "img10T"), QList<int>{});
+        QCOMPARE(getoond(w, "imgbijT"), reeks(1, 3));
+        QCOMPARE(lbl(w, "lblgetal2b").caption(), QString("100"));
+        QCOMPARE(lbl(w, "lblHbij").caption(), QString("30 - 30 = 0"));
+        QVERIFY(zichtbaar(w, "lijnpijl1") && zichtbaar(w, "lbl100tje"));
+        QCOMPARE(lbl(w, "lbluitleg").caption(), "klik op dit H " + CRLF + " wissel in T ");
+
+        // Over the H area on the way, then into the T area, where the hundred becomes ten tens.
+        child::drag(w, child::centreOf(child::find(w, "img100H(0)")), vrijInT);
+        QCOMPARE(getoond(w, "img100H"), QList<int>{});
+        QCOMPARE(getoond(w, "img10T"), reeks(1, 10));
+        QVERIFY(!child::find(w, "lblH").enabled() && !child::find(w, "lblT").enabled());
+        QCOMPARE(knop(w, "cmdrestT").caption(), QString("- 20"));
+        QVERIFY(zichtbaar(w, "cmdrestT") && zichtbaar(w, "lbl10tje") && !zichtbaar(w, "lbl100tje"));
+        QVERIFY(!zichtbaar(w, "lijnpijl1"));
+        QCOMPARE(lbl(w, "lblHerbij").caption(), QString("130 - 30 = 100"));
+        QCOMPARE(lbl(w, "lbluitleg").caption(), klikOp("- 20"));
+
+        child::click(knop(w, "cmdrestT"));
+        QCOMPARE(getoond(w, "img10T"), reeks(1, 8));
+        QCOMPARE(getoond(w, "imgbijT"), reeks(1, 5));
+        QVERIFY(zichtbaar(w, "lblbijT"));
+        QCOMPARE(lbl(w, "lblgetal2c").caption(), QString("20"));
+        QCOMPARE(lbl(w, "lbluitleg").caption(), vulIn);
+
+        controleer(w, "80");
+        QCOMPARE(lbl(w, "lblmemo").caption(), "prima" + CRLF + CRLF + "130 - 50 = 80");
+        QCOMPARE(lbl(w, "lbltotaal").caption(), QString("100 - 20 = 80"));
+        QCOMPARE(getoond(w, "imgpop"), QList<int>{6});
+    }
+
+    // From the second sum on the H area takes no drags, and a quick drag may skip it in any sum.
+    void inwisselenInHetTVlakAlleenLaatDeRestStapNietWeg_data()
+    {
+        QTest::addColumn<bool>("tweedeSom");
+        QTest::newRow("snelle sleep") << false;
+        QTest::newRow("tweede som") << true;
+    }
+    void inwisselenInHetTVlakAlleenLaatDeRestStapNietWeg()
+    {
+        QFETCH(bool, tweedeSom);
+        using S = ScriptedRandom;
+        forms::Form& w = venster("frmTaf2");
+        w.Show();
+        if (tweedeSom) {
+            ScriptedRandom eerste{S::draw(3, 9), S::draw(5, 9), S::index(0, 8)};
+            child::click(knop(w, "cmdstart"));
+            child::click(knop(w, "cmdbijTien"));
+            child::click(child::find(w, "img100H(0)"));
+            child::click(knop(w, "cmdrestT"));
+            controleer(w, "80");
+        }
+        ScriptedRandom script{S::draw(2, 9), S::draw(6, 9), S::index(0, 8)};
+        child::click(knop(w, "cmdstart"));
+        QCOMPARE(lbl(w, "lblgetal1").caption(), QString("120"));
+        child::click(knop(w, "cmdbijTien"));
+        const QPoint honderd = child::centreOf(child::find(w, "img100H(0)"));
+        if (tweedeSom) {
+            child::drag(w, honderd, vrijInT, false);
+        } else {
+            child::press(w, honderd);
+            child::moveTo(w, vrijInT);
+        }
+        QCOMPARE(getoond(w, "img10T"), reeks(1, 10));
+        QCOMPARE(getoond(w, "img100H"), QList<int>{});
+        QVERIFY(zichtbaar(w, "cmdrestT"));
+        QCOMPARE(knop(w, "cmdrestT").caption(), QString("- 40"));
+        QCOMPARE(lbl(w, "lblHerbij").caption(), QString("120 - 20 = 100"));
+        QCOMPARE(lbl(w, "lbluitleg").caption(), klikOp("- 40"));
+        child::release(w, vrijInT);
+        child::click(knop(w, "cmdrestT"));
+        controleer(w, "60");
+        QCOMPARE(lbl(w, "lblmemo").caption(), "prima" + CRLF + CRLF + "120 - 60 = 60");
+    }
+
+    void sleepNaastDeVlakkenVeranderdNiets()
+    {
+        ScriptedRandom script{ScriptedRandom::draw(7, 9), ScriptedRandom::draw(5, 9)};
+        forms::Form& w = venster("frmTbij2");
+        w.Show();
+        child::click(knop(w, "cmdstart"));
+        child::click(knop(w, "cmdbijTien"));
+        const QString uitleg = lbl(w, "lbluitleg").caption();
+        // Down through the green area onto the bottom band, never over the H area.
+        const QPoint honderd = child::centreOf(child::find(w, "img100H(0)"));
+        child::drag(w, honderd, QPoint(honderd.x(), punt(0, 7500).y()));
+        QCOMPARE(getoond(w, "img100H"), QList<int>{0});
+        QCOMPARE(getoond(w, "imgbijT"), reeks(1, 2));
+        QVERIFY(!zichtbaar(w, "cmdrestT"));
+        QCOMPARE(lbl(w, "lblHerbij").caption(), QString());
+        QCOMPARE(lbl(w, "lblgetal2b").caption(), QString());
+        QCOMPARE(lbl(w, "lbluitleg").caption(), uitleg);
+    }
+
+    // Clicking the hundred again after the verdict offers the rest step once more; stop must clear it.
+    void stopLaatGeenOudeStapStaan()
+    {
+        ScriptedRandom script{ScriptedRandom::draw(7, 9), ScriptedRandom::draw(5, 9), ScriptedRandom::index(3, 8)};
+        forms::Form& w = venster("frmTbij2");
+        w.Show();
+        child::click(knop(w, "cmdstart"));
+        child::click(knop(w, "cmdbijTien"));
+        child::click(child::find(w, "img100H(0)"));
+        child::click(knop(w, "cmdrestT"));
+        controleer(w, "120");
+        child::click(child::find(w, "img100H(1)"));
+        QVERIFY(zichtbaar(w, "cmdrestT"));
+
+        child::click(knop(w, "cmdstop"));
+        QVERIFY(!w.Visible());
+        QVERIFY(venster("frmkiesbasis").Visible());
+        w.Show();
+        QVERIFY(zichtbaar(w, "cmdstart") && zichtbaar(w, "cmdstop"));
+        QVERIFY(!zichtbaar(w, "cmdrestT") && !zichtbaar(w, "cmdbijTien") && !zichtbaar(w, "cmdcontrole"));
+        QVERIFY(!zichtbaar(w, "lblmemo") && !zichtbaar(w, "shppop"));
+        QCOMPARE(getoond(w, "imgpop"), QList<int>{});
+        QCOMPARE(getoond(w, "img100H"), QList<int>{});
+        QCOMPARE(lbl(w, "lblgetal1").caption(), QString());
+        QCOMPARE(lbl(w, "lblHbij").caption(), QString());
+        QCOMPARE(antwoordvak(w).text(), QString("?"));
+        QVERIFY(antwoordvak(w).enabled());
+        QCOMPARE(antwoordvak(w).backColor(), common::kleur::wit);
+        QCOMPARE(lbl(w, "lbluitleg").caption(), CRLF + " klik op start ");
+    }
+
+    // A loose hundred can still lie on the board after stop; moving it then changes nothing.
+    void losHonderdNaStopDoetNiets_data()
+    {
+        QTest::addColumn<bool>("klikken");
+        QTest::newRow("klik") << true;
+        QTest::newRow("sleep door beide vlakken") << false;
+    }
+    void losHonderdNaStopDoetNiets()
+    {
+        QFETCH(bool, klikken);
+        ScriptedRandom script{ScriptedRandom::draw(3, 9), ScriptedRandom::draw(5, 9)};
+        forms::Form& w = venster("frmTaf2");
+        w.Show();
+        child::click(knop(w, "cmdstart"));
+        child::click(knop(w, "cmdbijTien"));
+        // Let go over the H area: the rest step is offered but the hundred stays loose.
+        child::drag(w, child::centreOf(child::find(w, "img100H(0)")), vrijInH);
+        QCOMPARE(getoond(w, "img100H"), QList<int>{0});
+        child::click(knop(w, "cmdrestT"));
+        controleer(w, "0");
+        child::click(knop(w, "cmdstop"));
+        w.Show();
+        QCOMPARE(getoond(w, "img100H"), QList<int>{0});
+        if (klikken)
+            child::click(child::find(w, "img100H(0)"));
+        else
+            child::drag(w, child::centreOf(child::find(w, "img100H(0)")), vrijInT);
+        QVERIFY(!zichtbaar(w, "cmdrestT") && !zichtbaar(w, "cmdcontrole"));
+        QCOMPARE(getoond(w, "img10T"), QList<int>{});
+        QCOMPARE(lbl(w, "lblHerbij").caption(), QString());
+        QCOMPARE(lbl(w, "lbluitleg").caption(), CRLF + " klik op start ");
+        QVERIFY(zichtbaar(w, "cmdstart") && zichtbaar(w, "cmdstop"));
+    }
+
+    void nieuwOordeelVerbergtDeVorigeBeloning()
+    {
+        using S = ScriptedRandom;
+        ScriptedRandom script{S::draw(7, 9), S::draw(5, 9), S::index(3, 8), S::index(7, 8)};
+        forms::Form& w = venster("frmTbij2");
+        w.Show();
+        child::click(knop(w, "cmdstart"));
+        child::click(knop(w, "cmdbijTien"));
+        child::click(child::find(w, "img100H(0)"));
+        child::click(knop(w, "cmdrestT"));
+        controleer(w, "120");
+        QCOMPARE(getoond(w, "imgpop"), QList<int>{3});
+        // The hundred in the H area offers the rest step again, and the same sum is judged again.
+        child::click(child::find(w, "img100H(1)"));
+        child::click(knop(w, "cmdrestT"));
+        controleer(w, "120");
+        QCOMPARE(getoond(w, "imgpop"), QList<int>{7});
+        child::click(child::find(w, "img100H(1)"));
+        child::click(knop(w, "cmdrestT"));
+        controleer(w, "12");
+        QCOMPARE(getoond(w, "imgpop"), QList<int>{});
+        QCOMPARE(lbl(w, "lblmemo").caption(), "fout" + CRLF + CRLF + "70 + 50 = 120");
+    }
+
+    // Of two step buttons shown at once, the rest step lies in front and takes the click.
+    void restStapLigtVoorDeEersteStap()
+    {
+        ScriptedRandom script{ScriptedRandom::draw(3, 9), ScriptedRandom::draw(5, 9)};
+        forms::Form& w = venster("frmTaf2");
+        w.Show();
+        child::click(knop(w, "cmdstart"));
+        child::click(child::find(w, "img100H(1)"));
+        QVERIFY(zichtbaar(w, "cmdbijTien") && zichtbaar(w, "cmdrestT"));
+        QCOMPARE(getoond(w, "img10T"), reeks(1, 10));
+        QCOMPARE(lbl(w, "lblHerbij").caption(), QString("130 - 30 = 100"));
+        QCOMPARE(w.controlAt(child::centreOf(knop(w, "cmdbijTien"))), &child::find(w, "cmdrestT"));
+        child::click(knop(w, "cmdrestT"));
+        QVERIFY(zichtbaar(w, "cmdbijTien") && !zichtbaar(w, "cmdrestT"));
+        QVERIFY(zichtbaar(w, "cmdcontrole"));
+    }
+
+    void ouderVensterZonderUitleg()
+    {
+        using S = ScriptedRandom;
+        ScriptedRandom script{S::draw(3, 8), S::draw(5, 8), S::draw(3, 9), S::index(1, 8)};
+        forms::Form& w = venster("frmTaf");
+        w.Show();
+        QVERIFY(!w.control("lbluitleg"));
+        QVERIFY(child::find(w, "cmdstop").left() < child::find(w, "cmdcontrole").left());
+        child::click(knop(w, "cmdstart"));
+        QVERIFY(antwoordvak(w).enabled());
+        QCOMPARE(getoond(w, "img100H"), reeks(1, 3));
+        child::click(knop(w, "cmdbijTien"));
+        QCOMPARE(getoond(w, "img100H"), reeks(0, 2));
+        // A click on a hundred that stays only puts the loose hundred back; the loose hundred exchanges.
+        child::click(child::find(w, "img100H(1)"));
+        QVERIFY(!zichtbaar(w, "cmdrestT"));
+        child::click(child::find(w, "img100H(0)"));
+        QCOMPARE(getoond(w, "img100H"), reeks(1, 2));
+        QCOMPARE(getoond(w, "img10T"), reeks(1, 10));
+        QCOMPARE(lbl(w, "lblHerbij").caption(), QString("370 - 70 = 300"));
+        child::click(knop(w, "cmdrestT"));
+        QCOMPARE(getoond(w, "img10T"), reeks(1, 9));
+        controleer(w, "290");
+        QCOMPARE(lbl(w, "lblmemo").caption(), "prima" + CRLF + CRLF + "370 - 80 = 290");
+        QCOMPARE(lbl(w, "lbltotaal").caption(), QString("300 - 10 = 290"));
+        QCOMPARE(getoond(w, "imgpop"), QList<int>{1});
+    }
+};
+
+QTEST_MAIN(TestBlokbord)
+#include "tst_blokbord.moc"
