@@ -21,7 +21,10 @@ forms::Twips plaatsInKader(int n)
 }
 
 // The design shows the numbers 1 … 10 and the tens of each hundred, all other places are empty.
-bool ontwerpToontGetal(int plaats) { return plaats <= 10 || plaats % 10 == 0; }
+bool ontwerpToontGetal(int plaats)
+{
+    return plaats <= 10 || plaats % 10 == 0;
+}
 
 forms::Frame& maakKader(forms::Builder& maak, const QString& naam, int left, int top)
 {
@@ -190,8 +193,8 @@ Duizendveld::Duizendveld(forms::Builder maak, Balk balk, const Beloningsprenten&
     for (int k = 1; k <= 10; ++k) {
         // The tenth picture's name has lost its g.
         const QString naam = k < 10 ? QStringLiteral("imgveld%1").arg(k) : QStringLiteral("imveld10");
-        prenten_[std::size_t(k - 1)] = &maak.image(naam, {120 + 1200 * (k - 1), 120, 900, 900})
-                                            .picture(QStringLiteral("veldprent%1").arg(k));
+        prenten_[std::size_t(k - 1)] =
+            &maak.image(naam, {120 + 1200 * (k - 1), 120, 900, 900}).picture(QStringLiteral("veldprent%1").arg(k));
     }
     if (balk == Balk::Vakjes) {
         ShpHkies.add(maak.shape(QStringLiteral("ShpHkies"), 0, {3000, 3720, 1335, 1215}).hidden());
@@ -207,9 +210,9 @@ Duizendveld::Duizendveld(forms::Builder maak, Balk balk, const Beloningsprenten&
     // Cell 0 only completes the numbering: it lies outside the frames and is never shown.
     lbl100veld.add(maakCel(maak, 0, {6840, 6600, celBreedte, celHoogte}).caption(QStringLiteral("0")).hidden());
     for (int k = 1; k <= 10; ++k) {
-        forms::Frame& f = maakKader(maak, k == 1 ? QStringLiteral("frame100") : QStringLiteral("Frame%1").arg(100 * k),
-                                    4320, 1320)
-                              .hidden();
+        forms::Frame& f =
+            maakKader(maak, k == 1 ? QStringLiteral("frame100") : QStringLiteral("Frame%1").arg(100 * k), 4320, 1320)
+                .hidden();
         kaders_[std::size_t(k - 1)] = &f;
         instructies_[std::size_t(k - 1)] =
             &maakInstructie(maak, k == 1 ? QStringLiteral("lblmemo2") : QStringLiteral("Label%1").arg(k - 1), f);

@@ -11,14 +11,14 @@ namespace common {
 
 // Colours of the number fields (&H00BBGGRR).
 namespace veldkleur {
-constexpr std::uint32_t cel = 0x808080;       // an unmarked cell
-constexpr std::uint32_t celtekst = 0xFFFFFF;  // the numbers on the cells
-constexpr std::uint32_t kader = 0x959595;     // the frame of a hundred
-constexpr std::uint32_t merk = 0x336600;      // a marked cell or square of the step windows
-constexpr std::uint32_t gevonden = 0x6400;    // a found or counted cell
-constexpr std::uint32_t vakje = 0xC28585;     // a square of the hundreds bar at rest
-constexpr std::uint32_t band = 0xFFC0C0;      // the band behind the hundreds pictures
-constexpr std::uint32_t oefening = 0xC0FFFF;  // the exercise labels
+constexpr std::uint32_t cel = 0x808080;      // an unmarked cell
+constexpr std::uint32_t celtekst = 0xFFFFFF; // the numbers on the cells
+constexpr std::uint32_t kader = 0x959595;    // the frame of a hundred
+constexpr std::uint32_t merk = 0x336600;     // a marked cell or square of the step windows
+constexpr std::uint32_t gevonden = 0x6400;   // a found or counted cell
+constexpr std::uint32_t vakje = 0xC28585;    // a square of the hundreds bar at rest
+constexpr std::uint32_t band = 0xFFC0C0;     // the band behind the hundreds pictures
+constexpr std::uint32_t oefening = 0xC0FFFF; // the exercise labels
 constexpr std::uint32_t oefentekst = 0x6A6A00;
 } // namespace veldkleur
 

@@ -10,9 +10,8 @@ namespace fields {
 using common::veldkleur::merk;
 
 DuizendveldStappen::DuizendveldStappen(const Soort& soort)
-    : Form(soort.naam, soort.titel, 11955, 7935, 0x8000000F), veld(*this, common::Duizendveld::Balk::Vakjes,
-                                                                   soort.beloningen),
-      teken_(soort.teken)
+    : Form(soort.naam, soort.titel, 11955, 7935, 0x8000000F),
+      veld(*this, common::Duizendveld::Balk::Vakjes, soort.beloningen), teken_(soort.teken)
 {
     lblzoek.setCaption(soort.zoek);
     Image1.setToolTipText(common::logoTip);
@@ -124,11 +123,8 @@ void DuizendveldStappen::lbl100veld_Click(int index)
         cmdHweg.hide();
         cmdTweg.hide();
         cmdEweg.hide();
-        lbljuist.setCaption(QStringLiteral("%1%2%3 =%4")
-                                .arg(getal1)
-                                .arg(teken_ < 0 ? " - " : " + ")
-                                .arg(getal2)
-                                .arg(uitkomst));
+        lbljuist.setCaption(
+            QStringLiteral("%1%2%3 =%4").arg(getal1).arg(teken_ < 0 ? " - " : " + ").arg(getal2).arg(uitkomst));
         lbljuist.show();
     } else {
         lbljuist.hide();

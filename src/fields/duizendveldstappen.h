@@ -32,11 +32,8 @@ protected:
     void naarkeuzebord();
 
     common::Duizendveld veld;
-    forms::Label& lblzoek = label("lblzoek", {480, 1800, 1935, 615})
-                                .back(0x6A6A00)
-                                .fore(0xC0FFFF)
-                                .font("Arial", 21.75)
-                                .centre();
+    forms::Label& lblzoek =
+        label("lblzoek", {480, 1800, 1935, 615}).back(0x6A6A00).fore(0xC0FFFF).font("Arial", 21.75).centre();
     forms::Label& lblstart = label("lblstart", {120, 2880, 2775, 1095})
                                  .back(common::veldkleur::oefening)
                                  .fore(common::veldkleur::oefentekst)

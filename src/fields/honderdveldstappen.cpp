@@ -9,8 +9,8 @@ namespace fields {
 using common::veldkleur::merk;
 
 HonderdveldStappen::HonderdveldStappen(const Soort& soort)
-    : Form(soort.naam, soort.titel, 11880, 7935, 0x8000000F),
-      veld(*this, {4440, 1320}, &soort.beloningen), teken_(soort.teken)
+    : Form(soort.naam, soort.titel, 11880, 7935, 0x8000000F), veld(*this, {4440, 1320}, &soort.beloningen),
+      teken_(soort.teken)
 {
     lblzoek.setCaption(soort.zoek);
     lblzoek.move(soort.zoekLeft, lblzoek.top());
@@ -33,11 +33,20 @@ forms::CommandButton& HonderdveldStappen::stapknop(const QString& naam, int top)
     return button(naam, {10560, top, 975, 615}).graphical(0x80FF80).font("Arial", 14.25).hidden();
 }
 
-void HonderdveldStappen::Form_Load() { centreer(); }
+void HonderdveldStappen::Form_Load()
+{
+    centreer();
+}
 
-void HonderdveldStappen::Form_Activate() { centreer(); }
+void HonderdveldStappen::Form_Activate()
+{
+    centreer();
+}
 
-QString HonderdveldStappen::tekenTekst() const { return teken_ < 0 ? QStringLiteral(" - ") : QStringLiteral(" + "); }
+QString HonderdveldStappen::tekenTekst() const
+{
+    return teken_ < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ");
+}
 
 QString HonderdveldStappen::som(int a, int b, int c) const
 {

@@ -28,11 +28,8 @@ protected:
     virtual void trekSom() = 0;
 
     common::Honderdveld veld;
-    forms::Label& lblzoek = label("lblzoek", {720, 2160, 1935, 615})
-                                .back(0x6A6A00)
-                                .fore(0xC0FFFF)
-                                .font("Arial", 21.75)
-                                .centre();
+    forms::Label& lblzoek =
+        label("lblzoek", {720, 2160, 1935, 615}).back(0x6A6A00).fore(0xC0FFFF).font("Arial", 21.75).centre();
     forms::Label& lblstart = label("lblstart", {480, 2880, 2775, 975})
                                  .back(common::veldkleur::oefening)
                                  .fore(common::veldkleur::oefentekst)

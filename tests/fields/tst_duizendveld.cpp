@@ -31,19 +31,40 @@ forms::Form& open(const QString& name)
     return w;
 }
 
-Label& cel(forms::Form& w, int n) { return child::find<Label>(w, QStringLiteral("lbl100veld(%1)").arg(n)); }
-Label& lbl(forms::Form& w, const QString& name) { return child::find<Label>(w, name); }
+Label& cel(forms::Form& w, int n)
+{
+    return child::find<Label>(w, QStringLiteral("lbl100veld(%1)").arg(n));
+}
+Label& lbl(forms::Form& w, const QString& name)
+{
+    return child::find<Label>(w, name);
+}
 forms::CommandButton& knop(forms::Form& w, const QString& name)
 {
     return child::find<forms::CommandButton>(w, name);
 }
-forms::Control& ctl(forms::Form& w, const QString& name) { return child::find(w, name); }
+forms::Control& ctl(forms::Form& w, const QString& name)
+{
+    return child::find(w, name);
+}
 
-QString prentNaam(int k) { return k < 10 ? QStringLiteral("imgveld%1").arg(k) : QStringLiteral("imveld10"); }
-QString kaderNaam(int k) { return k == 1 ? QStringLiteral("frame100") : QStringLiteral("Frame%1").arg(100 * k); }
-void openHonderd(forms::Form& w, int k) { child::click(ctl(w, prentNaam(k))); }
+QString prentNaam(int k)
+{
+    return k < 10 ? QStringLiteral("imgveld%1").arg(k) : QStringLiteral("imveld10");
+}
+QString kaderNaam(int k)
+{
+    return k == 1 ? QStringLiteral("frame100") : QStringLiteral("Frame%1").arg(100 * k);
+}
+void openHonderd(forms::Form& w, int k)
+{
+    child::click(ctl(w, prentNaam(k)));
+}
 
-std::uint32_t vakje(forms::Form& w, int k) { return ctl(w, QStringLiteral("ShpHkies(%1)").arg(k)).backColor(); }
+std::uint32_t vakje(forms::Form& w, int k)
+{
+    return ctl(w, QStringLiteral("ShpHkies(%1)").arg(k)).backColor();
+}
 
 QList<int> zichtbareKaders(forms::Form& w)
 {
@@ -100,15 +121,13 @@ private slots:
         QTest::addColumn<QList<int>>("vakjes"); // the dark square at start and after the steps
         QTest::addColumn<QString>("juist");
         using S = ScriptedRandom;
-        QTest::newRow("735 - 412") << "frmduizendveldmin"
-                                   << QList<double>{S::draw(7, 9), S::draw(4, 8), S::draw(3, 9), S::draw(1, 8),
-                                                    S::draw(5, 9), S::draw(2, 8)}
+        QTest::newRow("735 - 412") << "frmduizendveldmin" << QList<double>{S::draw(7, 9), S::draw(4, 8), S::draw(3, 9),
+                                                                           S::draw(1, 8), S::draw(5, 9), S::draw(2, 8)}
                                    << "735 - 412 = ? " << QStringList{"-400", "-10", "-2"}
                                    << QStringList{"\r\n735 - 400 = 335", "\r\n335 - 10 = 325", "\r\n325 - 2 = 323"}
                                    << QList<int>{335, 325, 323} << QList<int>{8, 4} << "735 - 412 =323";
-        QTest::newRow("234 + 123") << "frmduizendveldplus"
-                                   << QList<double>{S::draw(2, 5), S::draw(1, 4), S::draw(3, 5), S::draw(2, 4),
-                                                    S::draw(4, 5), S::draw(3, 4)}
+        QTest::newRow("234 + 123") << "frmduizendveldplus" << QList<double>{S::draw(2, 5), S::draw(1, 4), S::draw(3, 5),
+                                                                            S::draw(2, 4), S::draw(4, 5), S::draw(3, 4)}
                                    << "234 + 123 = ? " << QStringList{"+100", "+20", "+3"}
                                    << QStringList{"\r\n234 + 100 = 334", "\r\n334 + 20 = 354", "\r\n354 + 3 = 357"}
                                    << QList<int>{334, 354, 357} << QList<int>{3, 4} << "234 + 123 =357";
@@ -185,8 +204,8 @@ private slots:
     void rightClickBetweenStepsEndsTheSum()
     {
         using S = ScriptedRandom;
-        ScriptedRandom script{S::draw(7, 9), S::draw(4, 8), S::draw(3, 9), S::draw(1, 8), S::draw(5, 9), S::draw(2, 8),
-                              S::index(0, 9)};
+        ScriptedRandom script{S::draw(7, 9), S::draw(4, 8), S::draw(3, 9), S::draw(1, 8),
+                              S::draw(5, 9), S::draw(2, 8), S::index(0, 9)};
         forms::Form& w = open("frmduizendveldmin");
         child::click(knop(w, "cmdstart"));
         child::click(knop(w, "cmdHweg"));
@@ -382,11 +401,8 @@ private slots:
         openHonderd(w, uitkomst / 100 + 1);
         script.then({ScriptedRandom::index(2, 9)});
         child::click(cel(w, uitkomst));
-        QCOMPARE(lbl(w, "lbljuist").caption(), QStringLiteral("%1 %2 %3 =%4")
-                                                   .arg(getal1)
-                                                   .arg(min ? "-" : "+")
-                                                   .arg(min ? 412 : 111)
-                                                   .arg(uitkomst));
+        QCOMPARE(lbl(w, "lbljuist").caption(),
+                 QStringLiteral("%1 %2 %3 =%4").arg(getal1).arg(min ? "-" : "+").arg(min ? 412 : 111).arg(uitkomst));
     }
 
     void findingANumber()

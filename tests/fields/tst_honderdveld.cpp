@@ -31,8 +31,14 @@ forms::Form& open(const QString& name)
     return w;
 }
 
-Label& cel(forms::Form& w, int n) { return child::find<Label>(w, QStringLiteral("lbl100veld(%1)").arg(n)); }
-Label& lbl(forms::Form& w, const QString& name) { return child::find<Label>(w, name); }
+Label& cel(forms::Form& w, int n)
+{
+    return child::find<Label>(w, QStringLiteral("lbl100veld(%1)").arg(n));
+}
+Label& lbl(forms::Form& w, const QString& name)
+{
+    return child::find<Label>(w, name);
+}
 forms::CommandButton& knop(forms::Form& w, const QString& name)
 {
     return child::find<forms::CommandButton>(w, name);
@@ -65,7 +71,10 @@ std::pair<int, int> somVan(const QString& caption)
     return {m.captured(1).toInt(), m.captured(2).toInt()};
 }
 
-bool ontwerpGetal(int n) { return n <= 10 || n % 10 == 0; }
+bool ontwerpGetal(int n)
+{
+    return n <= 10 || n % 10 == 0;
+}
 
 } // namespace
 
@@ -291,8 +300,8 @@ private slots:
     void twoRightClicksCanShowTwoRewards()
     {
         using S = ScriptedRandom;
-        ScriptedRandom script{S::draw(3, 5), S::draw(2, 4), S::draw(4, 5), S::draw(3, 4), S::index(0, 9),
-                              S::index(8, 9)};
+        ScriptedRandom script{S::draw(3, 5), S::draw(2, 4),  S::draw(4, 5),
+                              S::draw(3, 4), S::index(0, 9), S::index(8, 9)};
         forms::Form& w = open("frmhonderdveldplus");
         child::click(knop(w, "cmdstart"));
         child::click(cel(w, 57));
@@ -310,11 +319,16 @@ private slots:
         QTest::addColumn<int>("cel");
         QTest::addColumn<QString>("som");
         QTest::addColumn<QString>("geklikt");
-        QTest::newRow("back to 38") << 38 << "45 -7 = 38" << "45 -7 = 38\r\n\r\n38 + 7 = 45";
-        QTest::newRow("on to 52") << 52 << "45 + 7 = 52" << "45 + 7 = 52\r\n\r\n52 - 7 = 45";
-        QTest::newRow("the start cell") << 45 << "45 + 0 = 45" << "45 + 0 = 45\r\n\r\n45 - 0 = 45";
-        QTest::newRow("on to 100") << 100 << "45 + 55 = 100" << "45 + 55 = 100\r\n\r\n100 - 55 = 45";
-        QTest::newRow("back to 0") << 0 << "45 -45 = 0" << "45 -45 = 0\r\n\r\n0 + 45 = 45";
+        QTest::newRow("back to 38") << 38 << "45 -7 = 38"
+                                    << "45 -7 = 38\r\n\r\n38 + 7 = 45";
+        QTest::newRow("on to 52") << 52 << "45 + 7 = 52"
+                                  << "45 + 7 = 52\r\n\r\n52 - 7 = 45";
+        QTest::newRow("the start cell") << 45 << "45 + 0 = 45"
+                                        << "45 + 0 = 45\r\n\r\n45 - 0 = 45";
+        QTest::newRow("on to 100") << 100 << "45 + 55 = 100"
+                                   << "45 + 55 = 100\r\n\r\n100 - 55 = 45";
+        QTest::newRow("back to 0") << 0 << "45 -45 = 0"
+                                   << "45 -45 = 0\r\n\r\n0 + 45 = 45";
     }
     void countingShowsTheWayToTheCellUnderThePointer()
     {
