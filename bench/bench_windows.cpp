@@ -2,6 +2,7 @@
 // Run: cmake -S . -B build-bench -DREKENEN_BENCH=ON && cmake --build build-bench --target bench_windows
 //      QT_QPA_PLATFORM=offscreen build-bench/bench/bench_windows
 #include "app/windows.h"
+#include "fields/frmduizendveldmin.h"
 #include "forms/form.h"
 #include "forms/mdiframe.h"
 #include "forms/registry.h"
@@ -45,6 +46,18 @@ void createAndShowThousandField(benchmark::State& state)
     }
 }
 BENCHMARK(createAndShowThousandField)->Unit(benchmark::kMillisecond);
+
+// The real thousand-field window with its board, hundreds bar and exercise panel.
+void createAndShowThousandFieldWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        fields::frmduizendveldmin window;
+        window.Show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(window.controls().size());
+    }
+}
+BENCHMARK(createAndShowThousandFieldWindow)->Unit(benchmark::kMillisecond);
 
 void startUpToFirstWindow(benchmark::State& state)
 {

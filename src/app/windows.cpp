@@ -9,6 +9,12 @@
 #include "exchange/frmroosterH.h"
 #include "exchange/frmroosterHE.h"
 #include "exchange/frmroosterHT.h"
+#include "fields/frmduizendveld.h"
+#include "fields/frmduizendveldmin.h"
+#include "fields/frmduizendveldplus.h"
+#include "fields/frmhonderdveldmin.h"
+#include "fields/frmhonderdveldplus.h"
+#include "fields/frmhonderdveldtel.h"
 #include "forms/registry.h"
 #include "shell/MDIForm2.h"
 #include "shell/frminfo.h"
@@ -28,6 +34,14 @@ void registerWindows()
     windows.add("frmmecenaat1", [] { return std::make_unique<shell::frmmecenaat1>(); });
     windows.add("frmkiesbasis", [] { return std::make_unique<shell::frmkiesbasis>(); });
     windows.add("frminfo", [] { return std::make_unique<shell::frminfo>(); });
+
+    // The hundred and thousand fields.
+    windows.add("frmduizendveldmin", [] { return std::make_unique<fields::frmduizendveldmin>(); });
+    windows.add("frmduizendveldplus", [] { return std::make_unique<fields::frmduizendveldplus>(); });
+    windows.add("frmduizendveld", [] { return std::make_unique<fields::frmduizendveld>(); });
+    windows.add("frmhonderdveldmin", [] { return std::make_unique<fields::frmhonderdveldmin>(); });
+    windows.add("frmhonderdveldplus", [] { return std::make_unique<fields::frmhonderdveldplus>(); });
+    windows.add("frmhonderdveldtel", [] { return std::make_unique<fields::frmhonderdveldtel>(); });
 
     // Bridging a ten with base-ten blocks.
     windows.add("frmTbij2", [] { return std::make_unique<bridging::frmTbij2>(); });

@@ -191,6 +191,7 @@ private:
     }
     void adopt(std::unique_ptr<Control> control);
     friend class Control;
+    friend class Builder;
 
     void restack(QWidget* container);
     void restackAll();
