@@ -156,6 +156,8 @@ protected:
     int16_t beloningnr = 0;
 
     // Shared steps of the chopper windows.
+    // Puts the hundreds 1 to `aantal` on the board; the hundred 0 is never shown.
+    void toonHonderden(int aantal);
     void toonPijl(bool zichtbaar);
     void toonTweedePijl(bool zichtbaar);
     // The hundred dragged onto the chopper becomes ten tens; the step button takes some away.
@@ -170,6 +172,7 @@ protected:
     void toonOordeel(bool juist, const QString& som);
     void verbergOordeel();
     void wisoefening();
+    static QString aftreksom(int getal1, int getal2, int uitkomst);
 
 private:
     forms::Label& somLabel(const QString& naam, const forms::Twips& plaats);
