@@ -40,11 +40,6 @@ HakselaarOntwerp ontwerp()
     return o;
 }
 
-QString som(int getal1, int getal2, int uitkomst)
-{
-    return QString::number(getal1) + " - " + QString::number(getal2) + " = " + QString::number(uitkomst);
-}
-
 } // namespace
 
 frmhakselaarH::frmhakselaarH() : Hakselaarbord(ontwerp())
@@ -67,9 +62,7 @@ void frmhakselaarH::cmdstart_Click()
     tiental = int16_t(common::Int(common::Rnd() * 9) + 1);
     getal2 = int16_t(10 * tiental);
     uitkomst = int16_t(getal1 - getal2);
-    for (int i = 0; i <= honderdtal; ++i)
-        cmd100(i).show();
-    cmd100(0).hide();
+    toonHonderden(honderdtal);
     lblgetal1.setCaption(QString::number(getal1));
     lblgetal2.setCaption(QString::number(getal2));
     cmdstart.hide();
@@ -83,12 +76,17 @@ void frmhakselaarH::imghakselaar_DragOver()
     wisselHonderd(cmdmin, " - " + QString::number(getal2));
 }
 
+// The step button outlives a verdict when the child checked before using it. Clicked then, it
+// still takes the tens away, but leaves the judged answer alone: emptying it would bring the check
+// button back and let a right answer be judged again as "0".
 void frmhakselaarH::cmdmin_Click()
 {
     for (int i = 0; i <= tiental; ++i)
         cmd10(i).hide();
-    txtuitkomst.setText("");
-    txtuitkomst.setFocus();
+    if (txtuitkomst.enabled()) {
+        txtuitkomst.setText("");
+        txtuitkomst.setFocus();
+    }
     cmdmin.hide();
 }
 
@@ -99,9 +97,7 @@ void frmhakselaarH::txtuitkomst_Change()
 
 void frmhakselaarH::cmdcontrole_Click()
 {
-    controleerGetal(uitkomst, som(getal1, getal2, uitkomst));
-    // A step left over after the verdict would work on a closed answer box: it goes with the verdict.
-    cmdmin.hide();
+    controleerGetal(uitkomst, aftreksom(getal1, getal2, uitkomst));
 }
 
 void frmhakselaarH::cmdstop_Click()

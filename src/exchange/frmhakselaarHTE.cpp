@@ -70,9 +70,7 @@ void frmhakselaarHTE::cmdstart_Click()
     tientallen = int16_t(10 * tiental);
     eenheden = int16_t(common::Int(common::Rnd() * 9) + 1);
     getal2 = int16_t(tientallen + eenheden);
-    for (int i = 0; i <= honderdtal; ++i)
-        cmd100(i).show();
-    cmd100(0).hide();
+    toonHonderden(honderdtal);
     lblgetal1.setCaption(QString::number(getal1));
     lblgetal2.setCaption(QString::number(getal2));
     uitkomst = int16_t(getal1 - getal2);
@@ -113,8 +111,7 @@ void frmhakselaarHTE::cmdminE_Click()
 
 void frmhakselaarHTE::cmdcontrole_Click()
 {
-    controleerGetal(uitkomst,
-                    QString::number(getal1) + " - " + QString::number(getal2) + " = " + QString::number(uitkomst));
+    controleerGetal(uitkomst, aftreksom(getal1, getal2, uitkomst));
 }
 
 void frmhakselaarHTE::cmdstop_Click()

@@ -100,9 +100,7 @@ void frmhakselaarTE::Command1_Click()
     for (int i = 0; i <= tiental1; ++i)
         cmd10(i).show();
     getal1 = int16_t(100 * honderdtal + 10 * tiental1 + 10);
-    for (int i = 0; i <= honderdtal; ++i)
-        img100H(i).show();
-    img100H(0).hide();
+    toonHonderden(honderdtal);
     lbluitkomst->setCaption(QString::number(getal1 - getal2));
     cmdminT.setCaption(" - " + QString::number(tientallen)).show();
     // The top ten may go onto the chopper only once the tens are taken away.
@@ -149,8 +147,7 @@ void frmhakselaarTE::cmdcontrole_Click()
 {
     txtuitkomst.setText(common::numeriekOfNul(txtuitkomst.text()));
     const bool juist = txtuitkomst.text() == lbluitkomst->caption();
-    toonOordeel(juist,
-                QString::number(getal1) + " - " + QString::number(getal2) + " = " + QString::number(getal1 - getal2));
+    toonOordeel(juist, aftreksom(getal1, getal2, getal1 - getal2));
     Command1.show();
     cmdstop.show();
     cmdcontrole.hide();

@@ -116,6 +116,18 @@ forms::ControlArray<forms::CommandButton> Hakselaarbord::maakTientallen()
     return tientallen;
 }
 
+void Hakselaarbord::toonHonderden(int aantal)
+{
+    for (int i = 0; i <= aantal; ++i)
+        honderd(i).show();
+    honderd(0).hide();
+}
+
+QString Hakselaarbord::aftreksom(int getal1, int getal2, int uitkomst)
+{
+    return QString::number(getal1) + " - " + QString::number(getal2) + " = " + QString::number(uitkomst);
+}
+
 void Hakselaarbord::toonPijl(bool zichtbaar)
 {
     for (forms::Line* l : {&lijnpijl1, &lijnpijl2, &lijnpijl3})

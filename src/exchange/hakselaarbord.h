@@ -78,7 +78,7 @@ protected:
 private:
     const HakselaarOntwerp o;
 
-    QString tekstVanStap(int i) const { return i < o.stapknoppen.size() ? o.stapknoppen[i] : QString(); }
+    QString naamVanStap(int i) const { return i < o.stapknoppen.size() ? o.stapknoppen[i] : QString(); }
 
 protected:
     // Front to back: arrows, strokes and ones, the sum, the verdict, the chopper, the hundreds, then
@@ -139,8 +139,8 @@ protected:
     // The buttons lie in front of all of the above.
     forms::ControlArray<forms::CommandButton> cmd100 = maakHonderdKnoppen();
     forms::ControlArray<forms::CommandButton> cmd10 = maakTientallen();
-    forms::CommandButton& stap1 = stapknop(tekstVanStap(0));
-    forms::CommandButton* stap2 = o.stapknoppen.size() > 1 ? &stapknop(tekstVanStap(1)) : nullptr;
+    forms::CommandButton& stap1 = stapknop(naamVanStap(0));
+    forms::CommandButton* stap2 = o.stapknoppen.size() > 1 ? &stapknop(naamVanStap(1)) : nullptr;
     forms::CommandButton& cmdstop = button("cmdstop", o.stop).graphical(0x000080).picture("stopknop").tip("stop !");
     forms::CommandButton& cmdcontrole =
         button("cmdcontrole", o.controle).graphical(o.controleKleur).picture(o.controleBeeld).tip("controle").hidden();
@@ -156,6 +156,8 @@ protected:
     int16_t beloningnr = 0;
 
     // Shared steps of the chopper windows.
+    // Puts the hundreds 1 to `aantal` on the board; the hundred 0 is never shown.
+    void toonHonderden(int aantal);
     void toonPijl(bool zichtbaar);
     void toonTweedePijl(bool zichtbaar);
     // The hundred dragged onto the chopper becomes ten tens; the step button takes some away.
@@ -170,6 +172,7 @@ protected:
     void toonOordeel(bool juist, const QString& som);
     void verbergOordeel();
     void wisoefening();
+    static QString aftreksom(int getal1, int getal2, int uitkomst);
 
 private:
     forms::Label& somLabel(const QString& naam, const forms::Twips& plaats);

@@ -95,13 +95,17 @@ void Roosterbord::wisrooster(const forms::ControlArray<forms::TextBox>& vakken)
         vak->setText("").back(kleur::wit);
 }
 
+void Roosterbord::wislabels(const forms::ControlArray<forms::Label>& labels)
+{
+    for (auto& [i, l] : labels)
+        l->setCaption("");
+}
+
 void Roosterbord::cmdstart_Click()
 {
     wisrooster(txtroost);
-    for (auto& [j, l] : lblkolom)
-        l->setCaption("");
-    for (auto& [r, l] : lblrij)
-        l->setCaption("");
+    wislabels(lblkolom);
+    wislabels(lblrij);
     common::Randomize();
     for (auto& h : rijH)
         h = trek(5);
@@ -121,10 +125,8 @@ void Roosterbord::cmdstart_Click()
 void Roosterbord::cmdstart2_Click()
 {
     wisrooster(txtroostmin);
-    for (auto& [j, l] : lblkolomb)
-        l->setCaption("");
-    for (auto& [r, l] : lblrijb)
-        l->setCaption("");
+    wislabels(lblkolomb);
+    wislabels(lblrijb);
     common::Randomize();
     for (auto& h : rijbH)
         h = trek(9);
@@ -175,8 +177,7 @@ void Roosterbord::cmdstop_Click()
     wisrooster(txtroost);
     wisrooster(txtroostmin);
     for (const auto* labels : {&lblkolom, &lblrij, &lblkolomb, &lblrijb})
-        for (auto& [i, l] : *labels)
-            l->setCaption("");
+        wislabels(*labels);
     forms::show("frmkiesbasis");
     Hide();
 }

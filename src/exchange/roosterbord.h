@@ -86,6 +86,7 @@ private:
     void controleermin();
     void cmdstop_Click();
     static void wisrooster(const forms::ControlArray<forms::TextBox>& vakken);
+    static void wislabels(const forms::ControlArray<forms::Label>& labels);
     static void controleer(const forms::ControlArray<forms::TextBox>& vakken, const std::array<int, 12>& juist);
 };
 

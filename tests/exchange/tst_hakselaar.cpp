@@ -171,9 +171,42 @@ private slots:
         QVERIFY(script.empty());
     }
 
-    // Checked before the step: the step button goes with the verdict, so it can never reach the
-    // closed answer box, neither now nor in the next exercise.
-    void stapNaHetOordeelBestaatNiet()
+    // A step button that outlived the verdict still takes its tens away, but the judged answer
+    // stays as judged: no emptied box, no check button, no second verdict.
+    void stapNaHetOordeel_data()
+    {
+        QTest::addColumn<bool>("eerstGewisseld");
+        QTest::newRow("checked between exchange and step") << true;
+        QTest::newRow("hundred exchanged after the verdict") << false;
+    }
+    void stapNaHetOordeel()
+    {
+        QFETCH(bool, eerstGewisseld);
+        R script{R::draw(5, 9), R::draw(3, 9), R::index(0, 8)};
+        Form& f = open("frmhakselaarH");
+        child::click(knop(f, "cmdstart"));
+        if (eerstGewisseld)
+            child::drag(c(f, "cmd100(1)"), c(f, "imghakselaar"));
+        typeAntwoord(f, "470");
+        child::click(knop(f, "cmdcontrole"));
+        if (!eerstGewisseld)
+            child::drag(c(f, "cmd100(1)"), c(f, "imghakselaar"));
+        QVERIFY(knop(f, "cmdmin").visible());
+
+        child::click(knop(f, "cmdmin"));
+        QCOMPARE(zichtbaar(f, "cmd10", 0, 10), reeks(4, 10));
+        QVERIFY(!knop(f, "cmdmin").visible());
+        QCOMPARE(vak(f).text(), QString("470"));
+        QCOMPARE(vak(f).backColor(), 65280u);
+        QVERIFY(!vak(f).enabled());
+        QVERIFY(!knop(f, "cmdcontrole").visible());
+        QCOMPARE(lbl(f, "lblmemo").caption(), "prima" + CRLF + "500 - 30 = 470");
+        QVERIFY(knop(f, "cmdstart").visible() && knop(f, "cmdstop").visible());
+    }
+
+    // Checked before the step: the unused step button stays, into the next exercise and after stop,
+    // and there it works on the open answer box.
+    void ongebruikteStapBlijftStaan()
     {
         R script{R::draw(5, 9), R::draw(3, 9), R::index(0, 8), R::draw(2, 9), R::draw(1, 9)};
         Form& f = open("frmhakselaarH");
@@ -181,20 +214,29 @@ private slots:
         child::drag(c(f, "cmd100(1)"), c(f, "imghakselaar"));
         typeAntwoord(f, "470");
         child::click(knop(f, "cmdcontrole"));
-        QCOMPARE(lbl(f, "lblmemo").caption(), "prima" + CRLF + "500 - 30 = 470");
-        QVERIFY(!knop(f, "cmdmin").visible());
-        child::click(f, child::centreOf(knop(f, "cmdmin")));
-        QCOMPARE(vak(f).text(), QString("470"));
-        QCOMPARE(vak(f).backColor(), 65280u);
 
         child::click(knop(f, "cmdstart"));
-        QVERIFY(!knop(f, "cmdmin").visible());
+        QCOMPARE(bar(f), QString("200 - 10 ="));
+        QCOMPARE(knop(f, "cmdmin").caption(), QString(" - 30"));
+        QVERIFY(knop(f, "cmdmin").visible());
         QVERIFY(vak(f).enabled());
         QCOMPARE(vak(f).text(), QString("?"));
         QVERIFY(knop(f, "cmdcontrole").visible()); // the reset's "?" is a change
-        QCOMPARE(bar(f), QString("200 - 10 ="));
         QVERIFY(!lbl(f, "lblmemo").visible());
         QCOMPARE(zichtbaar(f, "imgpop", 0, 7), QList<int>{});
+
+        child::click(knop(f, "cmdmin"));
+        QCOMPARE(vak(f).text(), QString());
+        QVERIFY(vak(f).hasFocus());
+        QVERIFY(!knop(f, "cmdmin").visible());
+        QCOMPARE(zichtbaar(f, "cmd100", 0, 10), reeks(1, 2));
+
+        child::drag(c(f, "cmd100(1)"), c(f, "imghakselaar"));
+        QCOMPARE(knop(f, "cmdmin").caption(), QString(" - 10"));
+        child::type(vak(f), "1");
+        child::click(knop(f, "cmdcontrole"));
+        child::click(knop(f, "cmdstop"));
+        QVERIFY(knop(f, "cmdmin").visible());
     }
 
     void voorDeEersteStartIsAllesNul()
@@ -404,6 +446,44 @@ private slots:
         QCOMPARE(vak(f).text(), QString("0"));
         QCOMPARE(lbl(f, "lblmemo").caption(), "fout" + CRLF + "0 - 0 = 0");
         QCOMPARE(lbl(f, "lblmemo").backColor(), 234u);
+    }
+
+    // A check before all steps are done leaves the arrow or the ones step standing: the arrow into
+    // the next exercise, the step button also after stop. The start empties the judged box, which
+    // brings the check button back at once.
+    void TERestenVanEenHalveOefening_data()
+    {
+        QTest::addColumn<bool>("gewisseld");
+        QTest::newRow("checked before the exchange") << false;
+        QTest::newRow("checked before the ones step") << true;
+    }
+    void TERestenVanEenHalveOefening()
+    {
+        QFETCH(bool, gewisseld);
+        R script{R::draw(6, 9), R::draw(5, 9), R::draw(4, 9), R::draw(2, 5)};
+        script.then({R::draw(2, 9), R::draw(1, 9), R::draw(3, 9), R::draw(1, 5)});
+        Form& f = open("frmhakselaarTE");
+        child::click(knop(f, "Command1"));
+        child::click(knop(f, "cmdminT"));
+        if (gewisseld)
+            child::drag(c(f, "cmd10(0)"), c(f, "imghakselaar"));
+        child::click(vak(f));
+        child::click(knop(f, "cmdcontrole"));
+        QCOMPARE(lbl(f, "lblmemo").caption(), "fout" + CRLF + "470 - 25 = 445");
+
+        child::click(knop(f, "Command1"));
+        QCOMPARE(bar(f), QString("330 - 11 = -"));
+        QCOMPARE(vak(f).text(), QString());
+        QVERIFY(knop(f, "cmdcontrole").visible());
+        QCOMPARE(c(f, "lijnpijl3").visible(), !gewisseld);
+        QCOMPARE(knop(f, "cmdmin").visible(), gewisseld);
+        if (gewisseld)
+            QCOMPARE(knop(f, "cmdmin").caption(), QString(" - 5"));
+
+        child::click(knop(f, "cmdcontrole"));
+        child::click(knop(f, "cmdstop"));
+        QVERIFY(!c(f, "lijnpijl3").visible());
+        QCOMPARE(knop(f, "cmdmin").visible(), gewisseld);
     }
 
     void TEStopRuimtOpNaHetKeuzebord()
