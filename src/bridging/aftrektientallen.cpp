@@ -69,10 +69,16 @@ void AftrekTientallen::lblT_DragOver()
     toon(img10T, 1, 10);
     lblH.setEnabled(false);
     lblT.setEnabled(false);
-    // A quick drag can reach the T area without passing over the H area (and from the second sum on the
-    // H area takes no drags at all); the loose hundred is gone then, so the rest step must be offered here.
-    if (lblHerbij.caption().isEmpty())
+    // A quick drag can reach the T area without passing over the H area, and once an exchange has
+    // disabled the H area every later drag does. The loose hundred is gone then; with start and stop
+    // hidden the child would have nothing left to click, so the rest step is offered here.
+    if (!wachtEenKnop())
         biedRestAan();
+}
+
+bool AftrekTientallen::wachtEenKnop() const
+{
+    return cmdbijTien.visible() || cmdrestT.visible() || cmdcontrole.visible() || cmdstart.visible();
 }
 
 void AftrekTientallen::cmdrestT_Click()

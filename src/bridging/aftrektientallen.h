@@ -24,6 +24,8 @@ protected:
 
 private:
     void biedRestAan();
+    // Whether a button is shown that lets the child go on.
+    bool wachtEenKnop() const;
 };
 
 } // namespace bridging

@@ -303,33 +303,55 @@ private slots:
         QCOMPARE(getoond(w, "imgpop"), QList<int>{6});
     }
 
-    // From the second sum on the H area takes no drags, and a quick drag may skip it in any sum.
+    // An exchange made in the T area alone, by a quick drag or because an earlier exchange disabled the H
+    // area, still offers the rest step: start and stop are hidden, so the child needs it to go on.
     void inwisselenInHetTVlakAlleenLaatDeRestStapNietWeg_data()
     {
-        QTest::addColumn<bool>("tweedeSom");
-        QTest::newRow("snelle sleep") << false;
-        QTest::newRow("tweede som") << true;
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QString>("eersteSom"); // how the sum before was exchanged; empty: no sum before
+        QTest::addColumn<QList<double>>("trekking");
+        using S = ScriptedRandom;
+        const QList<double> aftrekken2{S::draw(2, 9), S::draw(6, 9)};
+        const QList<double> aftrekken{S::draw(1, 8), S::draw(2, 8), S::draw(6, 9)};
+        QTest::newRow("frmTaf2, snelle sleep") << "frmTaf2" << QString() << aftrekken2;
+        // Both areas were disabled; the first step opens the T area again, the H area stays shut.
+        QTest::newRow("frmTaf2, na een sleep") << "frmTaf2"
+                                               << "sleep" << aftrekken2;
+        QTest::newRow("frmTaf, snelle sleep") << "frmTaf" << QString() << aftrekken;
+        // A click disables only the H area, so the T area still takes the next drag.
+        QTest::newRow("frmTaf, na een klik") << "frmTaf"
+                                             << "klik" << aftrekken;
     }
     void inwisselenInHetTVlakAlleenLaatDeRestStapNietWeg()
     {
-        QFETCH(bool, tweedeSom);
+        QFETCH(QString, naam);
+        QFETCH(QString, eersteSom);
+        QFETCH(QList<double>, trekking);
         using S = ScriptedRandom;
-        forms::Form& w = venster("frmTaf2");
+        const bool ouder = naam == "frmTaf";
+        forms::Form& w = venster(naam);
         w.Show();
-        if (tweedeSom) {
-            ScriptedRandom eerste{S::draw(3, 9), S::draw(5, 9), S::index(0, 8)};
+        if (!eersteSom.isEmpty()) {
+            ScriptedRandom eerste = ouder ? ScriptedRandom{S::draw(1, 8), S::draw(3, 8), S::draw(5, 9), S::index(0, 8)}
+                                          : ScriptedRandom{S::draw(3, 9), S::draw(5, 9), S::index(0, 8)};
             child::click(knop(w, "cmdstart"));
             child::click(knop(w, "cmdbijTien"));
-            child::click(child::find(w, "img100H(0)"));
+            if (eersteSom == "klik")
+                child::click(child::find(w, "img100H(0)"));
+            else
+                child::drag(w, child::centreOf(child::find(w, "img100H(0)")), vrijInT);
             child::click(knop(w, "cmdrestT"));
             controleer(w, "80");
         }
-        ScriptedRandom script{S::draw(2, 9), S::draw(6, 9), S::index(0, 8)};
+        ScriptedRandom script;
+        for (double d : trekking)
+            script.then({d});
+        script.then({S::index(0, 8)});
         child::click(knop(w, "cmdstart"));
         QCOMPARE(lbl(w, "lblgetal1").caption(), QString("120"));
         child::click(knop(w, "cmdbijTien"));
         const QPoint honderd = child::centreOf(child::find(w, "img100H(0)"));
-        if (tweedeSom) {
+        if (!eersteSom.isEmpty()) {
             child::drag(w, honderd, vrijInT, false);
         } else {
             child::press(w, honderd);
@@ -340,11 +362,66 @@ private slots:
         QVERIFY(zichtbaar(w, "cmdrestT"));
         QCOMPARE(knop(w, "cmdrestT").caption(), QString("- 40"));
         QCOMPARE(lbl(w, "lblHerbij").caption(), QString("120 - 20 = 100"));
-        QCOMPARE(lbl(w, "lbluitleg").caption(), klikOp("- 40"));
+        QVERIFY(zichtbaar(w, "lbl10tje") && !zichtbaar(w, "lbl100tje"));
+        QVERIFY(!zichtbaar(w, "lijnpijl1"));
+        if (!ouder)
+            QCOMPARE(lbl(w, "lbluitleg").caption(), klikOp("- 40"));
         child::release(w, vrijInT);
         child::click(knop(w, "cmdrestT"));
         controleer(w, "60");
         QCOMPARE(lbl(w, "lblmemo").caption(), "prima" + CRLF + CRLF + "120 - 60 = 60");
+    }
+
+    // The older window does not open the T area again at the next sum: after an exchange by drag, a
+    // drag into it changes nothing, and the loose hundred is exchanged by a click.
+    void ouderVensterOpentHetTVlakNietOpnieuw()
+    {
+        using S = ScriptedRandom;
+        ScriptedRandom script{S::draw(1, 8), S::draw(3, 8), S::draw(5, 9), S::index(0, 8),
+                              S::draw(1, 8), S::draw(2, 8), S::draw(6, 9)};
+        forms::Form& w = venster("frmTaf");
+        w.Show();
+        child::click(knop(w, "cmdstart"));
+        child::click(knop(w, "cmdbijTien"));
+        child::drag(w, child::centreOf(child::find(w, "img100H(0)")), vrijInT);
+        child::click(knop(w, "cmdrestT"));
+        controleer(w, "80");
+
+        child::click(knop(w, "cmdstart"));
+        child::click(knop(w, "cmdbijTien"));
+        QVERIFY(!child::find(w, "lblT").enabled());
+        child::drag(w, child::centreOf(child::find(w, "img100H(0)")), vrijInT);
+        QCOMPARE(getoond(w, "img100H"), QList<int>{0});
+        QCOMPARE(getoond(w, "img10T"), QList<int>{});
+        QVERIFY(!zichtbaar(w, "cmdrestT"));
+        child::click(child::find(w, "img100H(0)"));
+        QCOMPARE(getoond(w, "img10T"), reeks(1, 10));
+        QCOMPARE(knop(w, "cmdrestT").caption(), QString("- 40"));
+    }
+
+    // Before the first step the first step's button still waits: a loose hundred left from the sum before,
+    // exchanged in the T area, offers no rest step.
+    void inwisselenVoorDeEersteStapBiedtGeenRestStap()
+    {
+        using S = ScriptedRandom;
+        ScriptedRandom script{S::draw(3, 9), S::draw(5, 9), S::draw(2, 9), S::draw(6, 9)};
+        forms::Form& w = venster("frmTaf2");
+        w.Show();
+        child::click(knop(w, "cmdstart"));
+        child::click(knop(w, "cmdbijTien"));
+        // Let go over the H area: the rest step is offered but the hundred stays loose, also into the next sum.
+        child::drag(w, child::centreOf(child::find(w, "img100H(0)")), vrijInH);
+        child::click(knop(w, "cmdrestT"));
+        controleer(w, "0");
+
+        child::click(knop(w, "cmdstart"));
+        child::press(w, child::centreOf(child::find(w, "img100H(0)")));
+        child::moveTo(w, vrijInT);
+        child::release(w, vrijInT);
+        QCOMPARE(getoond(w, "img10T"), reeks(1, 10));
+        QVERIFY(zichtbaar(w, "cmdbijTien") && !zichtbaar(w, "cmdrestT"));
+        QCOMPARE(lbl(w, "lblHerbij").caption(), QString());
+        QCOMPARE(lbl(w, "lbluitleg").caption(), klikOp("- 20"));
     }
 
     void sleepNaastDeVlakkenVeranderdNiets()
