@@ -1,48 +1,22 @@
 // The thousand-field windows driven as a child: opening hundreds through the bar, stepping through a
 // sum, clicking cells, finding a number, and what the windows keep between visits.
-#include "child.h"
 #include "common/getallenveld.h"
 #include "fields/frmduizendveld.h"
 #include "fields/frmduizendveldmin.h"
 #include "fields/frmduizendveldplus.h"
-#include "forms/registry.h"
 #include "scriptedrandom.h"
+#include "veldtest.h"
 
-#include <QRegularExpression>
 #include <QTest>
 
-using forms::Label;
 constexpr std::uint32_t merk = common::veldkleur::merk;
 constexpr std::uint32_t gevonden = common::veldkleur::gevonden;
 constexpr std::uint32_t oefening = common::veldkleur::oefening;
 
+using namespace veldtest;
+
 namespace {
 
-// Stands in for the chooser: the stop buttons only need a window of that name to show.
-class Kiesbord : public forms::Form {
-public:
-    Kiesbord() : Form("frmkiesbasis", "KEUZEBORD", 3000, 2000, 0xFFFFFF) {}
-};
-
-forms::Form& open(const QString& name)
-{
-    forms::Form& w = forms::Registry::instance().form(name);
-    w.Show();
-    return w;
-}
-
-Label& cel(forms::Form& w, int n)
-{
-    return child::find<Label>(w, QStringLiteral("lbl100veld(%1)").arg(n));
-}
-Label& lbl(forms::Form& w, const QString& name)
-{
-    return child::find<Label>(w, name);
-}
-forms::CommandButton& knop(forms::Form& w, const QString& name)
-{
-    return child::find<forms::CommandButton>(w, name);
-}
 forms::Control& ctl(forms::Form& w, const QString& name)
 {
     return child::find(w, name);
@@ -75,25 +49,6 @@ QList<int> zichtbareKaders(forms::Form& w)
     return open;
 }
 
-QList<int> zichtbareBeloningen(forms::Form& w)
-{
-    QList<int> shown;
-    for (int i = 0; i <= 9; ++i)
-        if (ctl(w, QStringLiteral("imgok(%1)").arg(i)).visible())
-            shown << i;
-    return shown;
-}
-
-// The two numbers of the exercise label "735 - 412 = ? ".
-std::pair<int, int> somVan(const QString& caption)
-{
-    static const QRegularExpression som(QStringLiteral("^(\\d+) [-+] (\\d+) = \\? $"));
-    const auto m = som.match(caption);
-    if (!m.hasMatch())
-        qFatal("not a sum: %s", qPrintable(caption));
-    return {m.captured(1).toInt(), m.captured(2).toInt()};
-}
-
 } // namespace
 
 class TestDuizendveld : public QObject {
@@ -103,7 +58,7 @@ private slots:
     void initTestCase()
     {
         auto& windows = forms::Registry::instance();
-        windows.add("frmkiesbasis", [] { return std::make_unique<Kiesbord>(); });
+        veldtest::registreerKiesbord();
         windows.add("frmduizendveldmin", [] { return std::make_unique<fields::frmduizendveldmin>(); });
         windows.add("frmduizendveldplus", [] { return std::make_unique<fields::frmduizendveldplus>(); });
         windows.add("frmduizendveld", [] { return std::make_unique<fields::frmduizendveld>(); });
