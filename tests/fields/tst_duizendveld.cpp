@@ -75,17 +75,18 @@ private slots:
         QTest::addColumn<QList<int>>("merken"); // the number after each step
         QTest::addColumn<QList<int>>("vakjes"); // the dark square at start and after the steps
         QTest::addColumn<QString>("juist");
+        QTest::addColumn<int>("zaaien"); // how often start seeds the generator
         using S = ScriptedRandom;
         QTest::newRow("735 - 412") << "frmduizendveldmin" << QList<double>{S::draw(7, 9), S::draw(4, 8), S::draw(3, 9),
                                                                            S::draw(1, 8), S::draw(5, 9), S::draw(2, 8)}
                                    << "735 - 412 = ? " << QStringList{"-400", "-10", "-2"}
                                    << QStringList{"\r\n735 - 400 = 335", "\r\n335 - 10 = 325", "\r\n325 - 2 = 323"}
-                                   << QList<int>{335, 325, 323} << QList<int>{8, 4} << "735 - 412 =323";
+                                   << QList<int>{335, 325, 323} << QList<int>{8, 4} << "735 - 412 =323" << 3;
         QTest::newRow("234 + 123") << "frmduizendveldplus" << QList<double>{S::draw(2, 5), S::draw(1, 4), S::draw(3, 5),
                                                                             S::draw(2, 4), S::draw(4, 5), S::draw(3, 4)}
                                    << "234 + 123 = ? " << QStringList{"+100", "+20", "+3"}
                                    << QStringList{"\r\n234 + 100 = 334", "\r\n334 + 20 = 354", "\r\n354 + 3 = 357"}
-                                   << QList<int>{334, 354, 357} << QList<int>{3, 4} << "234 + 123 =357";
+                                   << QList<int>{334, 354, 357} << QList<int>{3, 4} << "234 + 123 =357" << 1;
     }
     void sumWorkedInThreeSteps()
     {
@@ -97,9 +98,11 @@ private slots:
         QFETCH(QList<int>, merken);
         QFETCH(QList<int>, vakjes);
         QFETCH(QString, juist);
+        QFETCH(int, zaaien);
         ScriptedRandom script{draws[0], draws[1], draws[2], draws[3], draws[4], draws[5]};
         forms::Form& w = open(window);
         child::click(knop(w, "cmdstart"));
+        QCOMPARE(script.seeds(), zaaien);
 
         QCOMPARE(lbl(w, "lblstart").caption(), vraag);
         QCOMPARE(lbl(w, "lblstart").foreColor(), 0u);
@@ -156,7 +159,7 @@ private slots:
         QVERIFY(script.empty());
     }
 
-    void rightClickBetweenStepsEndsTheSum()
+    void clickBetweenSteps()
     {
         using S = ScriptedRandom;
         ScriptedRandom script{S::draw(7, 9), S::draw(4, 8), S::draw(3, 9), S::draw(1, 8),
@@ -165,6 +168,14 @@ private slots:
         child::click(knop(w, "cmdstart"));
         child::click(knop(w, "cmdHweg"));
         openHonderd(w, 4);
+
+        // A wrong click brings start and stop back next to the step that is next.
+        child::click(cel(w, 325));
+        QVERIFY(knop(w, "cmdTweg").visible());
+        QVERIFY(knop(w, "cmdstart").visible());
+        QVERIFY(knop(w, "cmdstop").visible());
+        QVERIFY(lbl(w, "lblhulp").visible());
+
         child::click(cel(w, 323));
         QVERIFY(!knop(w, "cmdTweg").visible());
         QVERIFY(!knop(w, "cmdEweg").visible());

@@ -9,7 +9,6 @@
 
 #include <QTest>
 
-
 using namespace veldtest;
 
 namespace {
@@ -99,6 +98,7 @@ private slots:
         ScriptedRandom script{draws[0], draws[1], draws[2], draws[3]};
         forms::Form& w = open(window);
         child::click(knop(w, "cmdstart"));
+        QCOMPARE(script.seeds(), 1);
 
         QCOMPARE(lbl(w, "lblstart").caption(), vraag);
         QVERIFY(lbl(w, "lblhulp").visible());
@@ -229,7 +229,9 @@ private slots:
         forms::Form& w = open("frmhonderdveldmin");
         child::click(knop(w, "cmdstart"));
         child::click(knop(w, "cmdHweg"));
-        child::click(cel(w, 29));
+        child::click(cel(w, 29)); // wrong: start and stop come back next to the units step
+        QVERIFY(knop(w, "cmdTweg").visible());
+        QVERIFY(knop(w, "cmdstop").visible());
         child::click(knop(w, "cmdstop"));
         QVERIFY(!w.Visible());
         QVERIFY(forms::Registry::instance().form("frmkiesbasis").Visible());
