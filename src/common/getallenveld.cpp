@@ -26,6 +26,20 @@ bool ontwerpToontGetal(int plaats)
     return plaats <= 10 || plaats % 10 == 0;
 }
 
+// The board-wide operations run over up to 1001 cells at every start; a cell already in the wanted
+// state is left alone, so that greying a board with a few marks repaints those few cells only.
+void zetKleur(forms::Label& cel, std::uint32_t kleur)
+{
+    if (cel.backColor() != kleur)
+        cel.setBackColor(kleur);
+}
+
+void zetTekst(forms::Label& cel, const QString& tekst)
+{
+    if (cel.caption() != tekst)
+        cel.setCaption(tekst);
+}
+
 forms::Frame& maakKader(forms::Builder& maak, const QString& naam, int left, int top)
 {
     return maak.frame(naam, {left, top, kaderMaat.width, kaderMaat.height})
@@ -87,23 +101,25 @@ void Getallenveld::nummer(int van, int tot, double grootte)
 {
     for (int n = van; n <= tot; ++n) {
         forms::Label& c = lbl100veld(n);
-        c.setCaption(QString::number(n));
-        c.setFontSize(grootte);
-        c.setFontBold(true);
+        zetTekst(c, QString::number(n));
+        if (c.fontSize() != grootte)
+            c.setFontSize(grootte);
+        if (!c.fontBold())
+            c.setFontBold(true);
     }
 }
 
 void Getallenveld::grijs()
 {
     for (auto& [n, c] : lbl100veld)
-        c->setBackColor(veldkleur::cel);
+        zetKleur(*c, veldkleur::cel);
 }
 
 void Getallenveld::leeg()
 {
     for (auto& [n, c] : lbl100veld) {
-        c->setCaption(QString());
-        c->setBackColor(veldkleur::cel);
+        zetTekst(*c, QString());
+        zetKleur(*c, veldkleur::cel);
     }
 }
 
@@ -177,7 +193,7 @@ Honderdveld::Honderdveld(forms::Builder maak, const Ontwerp& ontwerp, const Belo
 void Honderdveld::ontwerpgetallen()
 {
     for (auto& [n, c] : lbl100veld)
-        c->setCaption(ontwerpToontGetal(n) ? QString::number(n) : QString());
+        zetTekst(*c, ontwerpToontGetal(n) ? QString::number(n) : QString());
 }
 
 // ---- the thousand field

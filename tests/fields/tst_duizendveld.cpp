@@ -1,48 +1,22 @@
 // The thousand-field windows driven as a child: opening hundreds through the bar, stepping through a
 // sum, clicking cells, finding a number, and what the windows keep between visits.
-#include "child.h"
 #include "common/getallenveld.h"
 #include "fields/frmduizendveld.h"
 #include "fields/frmduizendveldmin.h"
 #include "fields/frmduizendveldplus.h"
-#include "forms/registry.h"
 #include "scriptedrandom.h"
+#include "veldtest.h"
 
-#include <QRegularExpression>
 #include <QTest>
 
-using forms::Label;
 constexpr std::uint32_t merk = common::veldkleur::merk;
 constexpr std::uint32_t gevonden = common::veldkleur::gevonden;
 constexpr std::uint32_t oefening = common::veldkleur::oefening;
 
+using namespace veldtest;
+
 namespace {
 
-// Stands in for the chooser: the stop buttons only need a window of that name to show.
-class Kiesbord : public forms::Form {
-public:
-    Kiesbord() : Form("frmkiesbasis", "KEUZEBORD", 3000, 2000, 0xFFFFFF) {}
-};
-
-forms::Form& open(const QString& name)
-{
-    forms::Form& w = forms::Registry::instance().form(name);
-    w.Show();
-    return w;
-}
-
-Label& cel(forms::Form& w, int n)
-{
-    return child::find<Label>(w, QStringLiteral("lbl100veld(%1)").arg(n));
-}
-Label& lbl(forms::Form& w, const QString& name)
-{
-    return child::find<Label>(w, name);
-}
-forms::CommandButton& knop(forms::Form& w, const QString& name)
-{
-    return child::find<forms::CommandButton>(w, name);
-}
 forms::Control& ctl(forms::Form& w, const QString& name)
 {
     return child::find(w, name);
@@ -75,25 +49,6 @@ QList<int> zichtbareKaders(forms::Form& w)
     return open;
 }
 
-QList<int> zichtbareBeloningen(forms::Form& w)
-{
-    QList<int> shown;
-    for (int i = 0; i <= 9; ++i)
-        if (ctl(w, QStringLiteral("imgok(%1)").arg(i)).visible())
-            shown << i;
-    return shown;
-}
-
-// The two numbers of the exercise label "735 - 412 = ? ".
-std::pair<int, int> somVan(const QString& caption)
-{
-    static const QRegularExpression som(QStringLiteral("^(\\d+) [-+] (\\d+) = \\? $"));
-    const auto m = som.match(caption);
-    if (!m.hasMatch())
-        qFatal("not a sum: %s", qPrintable(caption));
-    return {m.captured(1).toInt(), m.captured(2).toInt()};
-}
-
 } // namespace
 
 class TestDuizendveld : public QObject {
@@ -103,7 +58,7 @@ private slots:
     void initTestCase()
     {
         auto& windows = forms::Registry::instance();
-        windows.add("frmkiesbasis", [] { return std::make_unique<Kiesbord>(); });
+        veldtest::registreerKiesbord();
         windows.add("frmduizendveldmin", [] { return std::make_unique<fields::frmduizendveldmin>(); });
         windows.add("frmduizendveldplus", [] { return std::make_unique<fields::frmduizendveldplus>(); });
         windows.add("frmduizendveld", [] { return std::make_unique<fields::frmduizendveld>(); });
@@ -120,17 +75,18 @@ private slots:
         QTest::addColumn<QList<int>>("merken"); // the number after each step
         QTest::addColumn<QList<int>>("vakjes"); // the dark square at start and after the steps
         QTest::addColumn<QString>("juist");
+        QTest::addColumn<int>("zaaien"); // how often start seeds the generator
         using S = ScriptedRandom;
         QTest::newRow("735 - 412") << "frmduizendveldmin" << QList<double>{S::draw(7, 9), S::draw(4, 8), S::draw(3, 9),
                                                                            S::draw(1, 8), S::draw(5, 9), S::draw(2, 8)}
                                    << "735 - 412 = ? " << QStringList{"-400", "-10", "-2"}
                                    << QStringList{"\r\n735 - 400 = 335", "\r\n335 - 10 = 325", "\r\n325 - 2 = 323"}
-                                   << QList<int>{335, 325, 323} << QList<int>{8, 4} << "735 - 412 =323";
+                                   << QList<int>{335, 325, 323} << QList<int>{8, 4} << "735 - 412 =323" << 3;
         QTest::newRow("234 + 123") << "frmduizendveldplus" << QList<double>{S::draw(2, 5), S::draw(1, 4), S::draw(3, 5),
                                                                             S::draw(2, 4), S::draw(4, 5), S::draw(3, 4)}
                                    << "234 + 123 = ? " << QStringList{"+100", "+20", "+3"}
                                    << QStringList{"\r\n234 + 100 = 334", "\r\n334 + 20 = 354", "\r\n354 + 3 = 357"}
-                                   << QList<int>{334, 354, 357} << QList<int>{3, 4} << "234 + 123 =357";
+                                   << QList<int>{334, 354, 357} << QList<int>{3, 4} << "234 + 123 =357" << 1;
     }
     void sumWorkedInThreeSteps()
     {
@@ -142,9 +98,11 @@ private slots:
         QFETCH(QList<int>, merken);
         QFETCH(QList<int>, vakjes);
         QFETCH(QString, juist);
+        QFETCH(int, zaaien);
         ScriptedRandom script{draws[0], draws[1], draws[2], draws[3], draws[4], draws[5]};
         forms::Form& w = open(window);
         child::click(knop(w, "cmdstart"));
+        QCOMPARE(script.seeds(), zaaien);
 
         QCOMPARE(lbl(w, "lblstart").caption(), vraag);
         QCOMPARE(lbl(w, "lblstart").foreColor(), 0u);
@@ -201,7 +159,7 @@ private slots:
         QVERIFY(script.empty());
     }
 
-    void rightClickBetweenStepsEndsTheSum()
+    void clickBetweenSteps()
     {
         using S = ScriptedRandom;
         ScriptedRandom script{S::draw(7, 9), S::draw(4, 8), S::draw(3, 9), S::draw(1, 8),
@@ -210,6 +168,14 @@ private slots:
         child::click(knop(w, "cmdstart"));
         child::click(knop(w, "cmdHweg"));
         openHonderd(w, 4);
+
+        // A wrong click brings start and stop back next to the step that is next.
+        child::click(cel(w, 325));
+        QVERIFY(knop(w, "cmdTweg").visible());
+        QVERIFY(knop(w, "cmdstart").visible());
+        QVERIFY(knop(w, "cmdstop").visible());
+        QVERIFY(lbl(w, "lblhulp").visible());
+
         child::click(cel(w, 323));
         QVERIFY(!knop(w, "cmdTweg").visible());
         QVERIFY(!knop(w, "cmdEweg").visible());

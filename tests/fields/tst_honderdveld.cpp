@@ -1,57 +1,21 @@
 // The hundred-field windows driven as a child: adding and subtracting in a tens and a units step,
 // counting on and back from a start number, and clicks or pointer moves over cells without a number.
-#include "child.h"
 #include "common/getallenveld.h"
 #include "fields/frmhonderdveldmin.h"
 #include "fields/frmhonderdveldplus.h"
 #include "fields/frmhonderdveldtel.h"
-#include "forms/registry.h"
 #include "scriptedrandom.h"
+#include "veldtest.h"
 
-#include <QRegularExpression>
 #include <QTest>
 
-using forms::Label;
+using namespace veldtest;
 
 namespace {
 
 constexpr std::uint32_t merk = common::veldkleur::merk;
 constexpr std::uint32_t gevonden = common::veldkleur::gevonden;
 constexpr std::uint32_t grijs = common::veldkleur::cel;
-
-class Kiesbord : public forms::Form {
-public:
-    Kiesbord() : Form("frmkiesbasis", "KEUZEBORD", 3000, 2000, 0xFFFFFF) {}
-};
-
-forms::Form& open(const QString& name)
-{
-    forms::Form& w = forms::Registry::instance().form(name);
-    w.Show();
-    return w;
-}
-
-Label& cel(forms::Form& w, int n)
-{
-    return child::find<Label>(w, QStringLiteral("lbl100veld(%1)").arg(n));
-}
-Label& lbl(forms::Form& w, const QString& name)
-{
-    return child::find<Label>(w, name);
-}
-forms::CommandButton& knop(forms::Form& w, const QString& name)
-{
-    return child::find<forms::CommandButton>(w, name);
-}
-
-QList<int> zichtbareBeloningen(forms::Form& w)
-{
-    QList<int> shown;
-    for (int i = 0; i <= 9; ++i)
-        if (child::find(w, QStringLiteral("imgok(%1)").arg(i)).visible())
-            shown << i;
-    return shown;
-}
 
 QList<int> roodOfGemerkt(forms::Form& w)
 {
@@ -60,15 +24,6 @@ QList<int> roodOfGemerkt(forms::Form& w)
         if (cel(w, n).backColor() != grijs)
             cells << n;
     return cells;
-}
-
-std::pair<int, int> somVan(const QString& caption)
-{
-    static const QRegularExpression som(QStringLiteral("^(\\d+) [-+] (\\d+) = \\? $"));
-    const auto m = som.match(caption);
-    if (!m.hasMatch())
-        qFatal("not a sum: %s", qPrintable(caption));
-    return {m.captured(1).toInt(), m.captured(2).toInt()};
 }
 
 bool ontwerpGetal(int n)
@@ -85,7 +40,7 @@ private slots:
     void initTestCase()
     {
         auto& windows = forms::Registry::instance();
-        windows.add("frmkiesbasis", [] { return std::make_unique<Kiesbord>(); });
+        veldtest::registreerKiesbord();
         windows.add("frmhonderdveldmin", [] { return std::make_unique<fields::frmhonderdveldmin>(); });
         windows.add("frmhonderdveldplus", [] { return std::make_unique<fields::frmhonderdveldplus>(); });
         windows.add("frmhonderdveldtel", [] { return std::make_unique<fields::frmhonderdveldtel>(); });
@@ -143,6 +98,7 @@ private slots:
         ScriptedRandom script{draws[0], draws[1], draws[2], draws[3]};
         forms::Form& w = open(window);
         child::click(knop(w, "cmdstart"));
+        QCOMPARE(script.seeds(), 1);
 
         QCOMPARE(lbl(w, "lblstart").caption(), vraag);
         QVERIFY(lbl(w, "lblhulp").visible());
@@ -273,7 +229,9 @@ private slots:
         forms::Form& w = open("frmhonderdveldmin");
         child::click(knop(w, "cmdstart"));
         child::click(knop(w, "cmdHweg"));
-        child::click(cel(w, 29));
+        child::click(cel(w, 29)); // wrong: start and stop come back next to the units step
+        QVERIFY(knop(w, "cmdTweg").visible());
+        QVERIFY(knop(w, "cmdstop").visible());
         child::click(knop(w, "cmdstop"));
         QVERIFY(!w.Visible());
         QVERIFY(forms::Registry::instance().form("frmkiesbasis").Visible());
