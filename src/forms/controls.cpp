@@ -4,6 +4,7 @@
 #include "forms/pictures.h"
 
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyleOptionFocusRect>
+#include <QTextLayout>
 
 namespace forms {
 
@@ -94,6 +96,40 @@ protected:
             p.setPen(dotted);
             p.drawRect(r.adjusted(3, 3, -4, -4));
         }
+    }
+};
+
+// A label's text as the windows were designed for: each line follows the previous one at the font's own
+// height, without the extra line gap Qt would add, so a label full of lines still shows its last line.
+class LabelWidget : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        drawFrame(&p);
+        const QRect area = contentsRect();
+        QString shown = text();
+        shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+        QTextLayout layout(shown, font(), this);
+        layout.setTextOption(option);
+        const QFontMetricsF metrics(font(), this);
+        const qreal lineHeight = qRound(metrics.ascent() + metrics.descent());
+        qreal y = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(area.width());
+            line.setPosition(QPointF(0, y));
+            y += lineHeight;
+        }
+        layout.endLayout();
+        p.setClipRect(area);
+        p.setPen(palette().color(foregroundRole()));
+        layout.draw(&p, area.topLeft());
     }
 };
 
@@ -236,7 +272,7 @@ bool manualClock = false;
 // ---- Label
 
 Label::Label(Form& form, const QString& name, int index, const Twips& place)
-    : Styled(form, new QLabel(&form), name, index, Layer::Graphic)
+    : Styled(form, new LabelWidget(&form), name, index, Layer::Graphic)
 {
     QLabel* l = label();
     l->setTextFormat(Qt::PlainText);

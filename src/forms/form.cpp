@@ -217,12 +217,13 @@ void Form::ensureLoaded()
 
 void Form::Show()
 {
+    // A window inside the frame has its border before its Load runs, so that Load centres the whole window.
+    if (placement_ == Placement::FrameChild && !subWindow_)
+        subWindow_ = Registry::instance().frame().adopt(*this);
     ensureLoaded();
     shown_ = true;
     if (placement_ == Placement::FrameChild) {
         MdiFrame& frame = Registry::instance().frame();
-        if (!subWindow_)
-            subWindow_ = frame.adopt(*this);
         subWindow_->move(toPixels(int(left_)), toPixels(int(top_)));
         subWindow_->show();
         QWidget::show();

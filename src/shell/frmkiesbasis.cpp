@@ -84,12 +84,13 @@ frmkiesbasis::frmkiesbasis() : Form("frmkiesbasis", "KEUZEBORD", 11400, 7935, 0x
                                          .tip(QString::fromUtf8(keuze.tip));
         // An exercise that is not part of this build yet cannot be opened.
         knop.setEnabled(forms::isRegistered(venster));
-        knop.onClick([this, venster] { openoefening(venster); });
+        // The day arithmetic runs without the frame, so its button hides the frame once more.
+        if (naam == QLatin1String("cmd100veldtellen"))
+            knop.onClick([this] { cmd100veldtellen_Click(); });
+        else
+            knop.onClick([this, venster] { openoefening(venster); });
         knop.onMouseMove([this, bord](int, int, double, double) { lblbord.setCaption(bord); });
-        knoppen.push_back(&knop);
     }
-    if (forms::Control* knop = control("cmd100veldtellen"))
-        knop->onClick([this] { cmd100veldtellen_Click(); });
 
     cmdeinde.onClick([this] { cmdeinde_Click(); });
     lbldrie.onMouseMove([this](int, int, double, double) { lbldrie_MouseMove(); });

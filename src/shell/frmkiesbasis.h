@@ -3,7 +3,6 @@
 #include "forms/form.h"
 
 #include <array>
-#include <vector>
 
 namespace shell {
 
@@ -31,8 +30,6 @@ private:
     forms::Image& imgkleur3 = image("imgkleur3", {120, 120, 3405, 6000}).picture("prentkleur3").tip("klik").hidden();
     forms::Image& Image2 = image("Image2", {3000, 6600, 480, 420}).picture("logo");
 
-    // The exercise buttons, in the order of the chooser's table.
-    std::vector<forms::CommandButton*> knoppen;
     // The pictures that take turns on the left, each click showing the next.
     const std::array<forms::Image*, 6> prenten{&imgmeisje, &imgwit, &imgchinees, &imgkleur, &imgkleur2, &imgkleur3};
 

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
@@ -56,6 +57,29 @@ protected:
         record(QStringLiteral("form drop %1").arg(source.name()));
     }
 };
+
+// A window inside the frame that places itself once, when it is loaded.
+class Inside : public Form {
+public:
+    Inside() : Form("frmbinnen", QString(), 6000, 4500, 0xFFFFFF, Border::FixedDialog, Placement::FrameChild) {}
+
+    Label& lblbord = label("lblbord", {0, 0, 4575, 3015}).back(0x008000).fore(0xFFFFFF).font("Arial", 12).centre();
+
+protected:
+    void Form_Load() override { centreer(); }
+};
+
+// The first pixel row of a label that is not its back colour.
+int firstInkRow(const Label& label)
+{
+    const QImage picture = label.widget()->grab().toImage();
+    const QRgb back = picture.pixel(0, 0);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != back)
+                return y;
+    return -1;
+}
 
 void watch(Bench& w, Control& c)
 {
@@ -399,6 +423,37 @@ private slots:
         QVERIFY(!pictures::exists("bestaatniet"));
         QCOMPARE(bench->imgblok.pictureRole(), QString("honderdplaat"));
         QVERIFY(pictures::usedRoles().contains("startknop"));
+    }
+
+    void windowInsideTheFrameCentresWithItsBorder()
+    {
+        auto& windows = Registry::instance();
+        windows.add("frmbinnen", [] { return std::make_unique<Inside>(); });
+        windows.setFrame([] { return std::make_unique<MdiFrame>("MDIForm2", "frame"); });
+        setFrameVisible(true);
+        forms::show("frmbinnen");
+        Form& inside = windows.form("frmbinnen");
+        QVERIFY(inside.Width() > 6000);
+        QVERIFY(inside.Height() > 4500);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(inside.Left(), (screen.width() * 15 - inside.Width()) / 2.0);
+        QCOMPARE(inside.Top(), (screen.height() * 15 - inside.Height()) / 2.0);
+        windows.closeAll();
+    }
+
+    // Lines follow each other at the font's own height, so a label holds as many lines as it was laid out for.
+    void labelLinesFollowAtTheFontsHeight()
+    {
+        Inside window;
+        Label& board = window.lblbord;
+        board.setCaption("X");
+        const int first = firstInkRow(board);
+        board.setCaption(QString(CRLF).repeated(10) + "X");
+        const int eleventh = firstInkRow(board);
+        const QFontMetricsF metrics(board.widget()->font(), board.widget());
+        QVERIFY(first >= 0);
+        QCOMPARE(eleventh - first, 10 * qRound(metrics.ascent() + metrics.descent()));
+        QVERIFY(eleventh - first < 10 * metrics.lineSpacing());
     }
 
     void registryCreatesOnceAndShowsByName()

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -131,6 +132,22 @@ QPoint pixels(int leftTwips, int topTwips)
 QString bord(const forms::Form& chooser)
 {
     return child::find<forms::Label>(chooser, "lblbord").caption();
+}
+
+// Nothing of the board's text lies beyond its bottom edge, where the child could not read it.
+bool fitsOnTheBoard(const forms::Form& chooser)
+{
+    QWidget* board = child::find(chooser, "lblbord").widget();
+    const QSize design = board->size();
+    board->resize(design.width(), 2 * design.height());
+    const QImage picture = board->grab().toImage();
+    board->resize(design);
+    const QRgb back = picture.pixel(0, picture.height() - 1);
+    for (int y = design.height(); y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != back)
+                return false;
+    return true;
 }
 
 bool centred(const forms::Form& f)
@@ -259,6 +276,7 @@ private slots:
         QVERIFY(chooser.Visible() && chooser.isVisible());
         QCOMPARE(chooser.caption(), QString("KEUZEBORD"));
         QCOMPARE(bord(chooser), standaardtekst);
+        QVERIFY(fitsOnTheBoard(chooser));
         QVERIFY(centred(chooser));
         QVERIFY(!forms::frameVisible());
         QVERIFY(!frame().isVisible());
@@ -315,6 +333,7 @@ private slots:
 
         child::moveOver(button);
         QCOMPARE(bord(chooser), tekst);
+        QVERIFY(fitsOnTheBoard(chooser));
 
         chooser.Move(0, 0);
         child::click(button);
@@ -405,10 +424,7 @@ private slots:
         QVERIFY(forms::frameVisible());
         QVERIFY(!window("frmmecenaat1").Visible());
         QVERIFY(frame().area()->subWindowList().contains(qobject_cast<QMdiSubWindow*>(info.parentWidget())));
-        // Placed once, on Load, before it had its border in the frame: centred up to that border.
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QVERIFY(std::abs(info.Left() - (forms::toTwips(screen.width()) - info.Width()) / 2.0) <= 300);
-        QVERIFY(std::abs(info.Top() - (forms::toTwips(screen.height()) - info.Height()) / 2.0) <= 300);
+        QVERIFY(centred(info));
 
         auto& status = child::find<forms::StatusBar>(info, "StatusBar1");
         QCOMPARE(status.panelCount(), 5);
