@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QVBoxLayout>
 
 namespace forms {
 
@@ -54,9 +55,19 @@ QAction* MdiFrame::addMenuItem(QMenu* menu, const QString& caption, const QKeySe
     return action;
 }
 
+// A window inside the frame has a fixed dialog border and no title bar: it has no caption and no
+// control box, so the child can neither move nor close it.
 QMdiSubWindow* MdiFrame::adopt(Form& child)
 {
-    QMdiSubWindow* sub = area_->addSubWindow(&child, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto* border = new QFrame(area_);
+    border->setObjectName(child.name() + QStringLiteral("_border"));
+    border->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    border->setLineWidth(2);
+    auto* layout = new QVBoxLayout(border);
+    layout->setContentsMargins(QMargins(2, 2, 2, 2) * border->lineWidth() / 2);
+    layout->setSpacing(0);
+    layout->addWidget(&child);
+    QMdiSubWindow* sub = area_->addSubWindow(border, Qt::SubWindow | Qt::FramelessWindowHint);
     sub->setWindowTitle(child.caption());
     sub->setObjectName(child.name() + QStringLiteral("_window"));
     sub->adjustSize();

@@ -243,7 +243,7 @@ private slots:
         forms::Form& welcome = window("frmmecenaat1");
         QVERIFY(welcome.Visible() && welcome.isVisible());
         QCOMPARE(frame().area()->subWindowList().size(), 1);
-        QCOMPARE(frame().area()->subWindowList()[0]->widget(), &welcome);
+        QVERIFY(frame().area()->subWindowList()[0]->isAncestorOf(&welcome));
         QVERIFY(child::find(welcome, "Frame1(1)").visible());
         QCOMPARE(child::find<forms::CommandButton>(welcome, "cmdkombinnen").caption(), QString("Klik hier en start !"));
         QVERIFY(centred(welcome));
@@ -423,7 +423,8 @@ private slots:
         QVERIFY(!chooser.Visible());
         QVERIFY(forms::frameVisible());
         QVERIFY(!window("frmmecenaat1").Visible());
-        QVERIFY(frame().area()->subWindowList().contains(qobject_cast<QMdiSubWindow*>(info.parentWidget())));
+        const QList<QMdiSubWindow*> inFrame = frame().area()->subWindowList();
+        QVERIFY(std::any_of(inFrame.begin(), inFrame.end(), [&](QMdiSubWindow* sub) { return sub->isAncestorOf(&info); }));
         QVERIFY(centred(info));
 
         auto& status = child::find<forms::StatusBar>(info, "StatusBar1");
