@@ -22,7 +22,10 @@ Antwoord leesAntwoord(const QString& text)
     return {true, m.captured(1) == QLatin1String("-") ? -value : value};
 }
 
-QString numeriekOfNul(const QString& text) { return leesAntwoord(text).numeriek ? text : QStringLiteral("0"); }
+QString numeriekOfNul(const QString& text)
+{
+    return leesAntwoord(text).numeriek ? text : QStringLiteral("0");
+}
 
 bool isJuist(const QString& text, double uitkomst)
 {

@@ -35,15 +35,29 @@ RandomSource*& current()
 
 } // namespace
 
-ClockRandom::ClockRandom(Clock clock) : clock_(clock ? std::move(clock) : Clock(systemClock)), engine_(mix(clock_())) {}
+ClockRandom::ClockRandom(Clock clock) : clock_(clock ? std::move(clock) : Clock(systemClock)), engine_(mix(clock_()))
+{
+}
 
-void ClockRandom::randomize() { engine_.seed(mix(clock_() ^ mix(++reseeds_))); }
+void ClockRandom::randomize()
+{
+    engine_.seed(mix(clock_() ^ mix(++reseeds_)));
+}
 
-double ClockRandom::rnd() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
+double ClockRandom::rnd()
+{
+    return std::uniform_real_distribution<double>(0.0, 1.0)(engine_);
+}
 
-void Randomize() { current()->randomize(); }
+void Randomize()
+{
+    current()->randomize();
+}
 
-double Rnd() { return current()->rnd(); }
+double Rnd()
+{
+    return current()->rnd();
+}
 
 RandomSource* setRandomSource(RandomSource* source)
 {

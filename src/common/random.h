@@ -36,7 +36,10 @@ void Randomize();
 // A uniform value in [0, 1).
 double Rnd();
 // The whole part (floor), as in Int(Rnd * n) + 1.
-inline int Int(double value) { return static_cast<int>(std::floor(value)); }
+inline int Int(double value)
+{
+    return static_cast<int>(std::floor(value));
+}
 
 // Installs a source for the whole program (null: the clock-seeded default); returns the previous one.
 RandomSource* setRandomSource(RandomSource* source);

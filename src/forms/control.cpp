@@ -10,7 +10,10 @@ Control::Control(Form& form, QWidget* widget, QString name, int index, Layer lay
 {
 }
 
-void Control::move(int left, int top) { move(Twips{left, top, place_.width, place_.height}); }
+void Control::move(int left, int top)
+{
+    move(Twips{left, top, place_.width, place_.height});
+}
 
 void Control::move(const Twips& place)
 {
@@ -120,7 +123,10 @@ void Control::setFocus()
     widget_->setFocus(Qt::OtherFocusReason);
 }
 
-bool Control::hasFocus() const { return form_.activeControl() == this && reachable(); }
+bool Control::hasFocus() const
+{
+    return form_.activeControl() == this && reachable();
+}
 
 void Control::drag(DragAction action)
 {
@@ -150,7 +156,10 @@ void Control::placeIn(Frame& frame)
 }
 
 namespace {
-double twips(int pixels) { return double(toTwips(pixels)); }
+double twips(int pixels)
+{
+    return double(toTwips(pixels));
+}
 } // namespace
 
 void Control::raiseClick()

@@ -148,19 +148,51 @@ template <class Derived> class Styled : public Control {
 public:
     using Control::Control;
 
-    Derived& back(std::uint32_t colour) { setBackColor(colour); return self(); }
-    Derived& fore(std::uint32_t colour) { setForeColor(colour); return self(); }
+    Derived& back(std::uint32_t colour)
+    {
+        setBackColor(colour);
+        return self();
+    }
+    Derived& fore(std::uint32_t colour)
+    {
+        setForeColor(colour);
+        return self();
+    }
     Derived& font(const QString& name, double size, bool bold = false, bool italic = false)
     {
         setFont(name, size, bold, italic);
         return self();
     }
-    Derived& bold() { setFontBold(true); return self(); }
-    Derived& hidden() { setVisible(false); return self(); }
-    Derived& disabled() { setEnabled(false); return self(); }
-    Derived& tip(const QString& text) { setToolTipText(text); return self(); }
-    Derived& dragAutomatic() { setDragMode(DragMode::Automatic); return self(); }
-    Derived& in(Frame& frame) { placeIn(frame); return self(); }
+    Derived& bold()
+    {
+        setFontBold(true);
+        return self();
+    }
+    Derived& hidden()
+    {
+        setVisible(false);
+        return self();
+    }
+    Derived& disabled()
+    {
+        setEnabled(false);
+        return self();
+    }
+    Derived& tip(const QString& text)
+    {
+        setToolTipText(text);
+        return self();
+    }
+    Derived& dragAutomatic()
+    {
+        setDragMode(DragMode::Automatic);
+        return self();
+    }
+    Derived& in(Frame& frame)
+    {
+        placeIn(frame);
+        return self();
+    }
 
 private:
     Derived& self() { return static_cast<Derived&>(*this); }

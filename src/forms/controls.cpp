@@ -21,9 +21,12 @@ namespace {
 Qt::Alignment horizontal(Align a)
 {
     switch (a) {
-    case Align::Left: return Qt::AlignLeft;
-    case Align::Right: return Qt::AlignRight;
-    case Align::Centre: return Qt::AlignHCenter;
+    case Align::Left:
+        return Qt::AlignLeft;
+    case Align::Right:
+        return Qt::AlignRight;
+    case Align::Centre:
+        return Qt::AlignHCenter;
     }
     return Qt::AlignLeft;
 }
@@ -203,9 +206,13 @@ protected:
         p.setBrush(opaque ? QBrush(palette().color(QPalette::Window)) : Qt::NoBrush);
         switch (kind) {
         case ShapeKind::Rectangle:
-        case ShapeKind::Square: p.drawRect(r); break;
+        case ShapeKind::Square:
+            p.drawRect(r);
+            break;
         case ShapeKind::Oval:
-        case ShapeKind::Circle: p.drawEllipse(r); break;
+        case ShapeKind::Circle:
+            p.drawEllipse(r);
+            break;
         case ShapeKind::RoundedRectangle:
         case ShapeKind::RoundedSquare: {
             const double radius = std::min(r.width(), r.height()) / 6.0;
@@ -286,7 +293,10 @@ Label::Label(Form& form, const QString& name, int index, const Twips& place)
     move(place);
 }
 
-QLabel* Label::label() const { return static_cast<QLabel*>(widget_); }
+QLabel* Label::label() const
+{
+    return static_cast<QLabel*>(widget_);
+}
 
 Label& Label::setCaption(const QString& caption)
 {
@@ -324,7 +334,10 @@ void Label::applyColours()
 // ---- CommandButton
 
 namespace {
-ButtonWidget* buttonOf(QWidget* w) { return static_cast<ButtonWidget*>(w); }
+ButtonWidget* buttonOf(QWidget* w)
+{
+    return static_cast<ButtonWidget*>(w);
+}
 } // namespace
 
 CommandButton::CommandButton(Form& form, const QString& name, int index, const Twips& place)
@@ -334,7 +347,10 @@ CommandButton::CommandButton(Form& form, const QString& name, int index, const T
     move(place);
 }
 
-QString CommandButton::caption() const { return buttonOf(widget_)->text(); }
+QString CommandButton::caption() const
+{
+    return buttonOf(widget_)->text();
+}
 
 CommandButton& CommandButton::setCaption(const QString& caption)
 {
@@ -359,11 +375,20 @@ CommandButton& CommandButton::picture(const QString& role)
     return *this;
 }
 
-CommandButton& CommandButton::mask(std::uint32_t) { return *this; }
+CommandButton& CommandButton::mask(std::uint32_t)
+{
+    return *this;
+}
 
-QString CommandButton::pictureRole() const { return buttonOf(widget_)->role; }
+QString CommandButton::pictureRole() const
+{
+    return buttonOf(widget_)->role;
+}
 
-bool CommandButton::isGraphical() const { return buttonOf(widget_)->graphical; }
+bool CommandButton::isGraphical() const
+{
+    return buttonOf(widget_)->graphical;
+}
 
 // ---- Image
 
@@ -373,7 +398,10 @@ Image::Image(Form& form, const QString& name, int index, const Twips& place)
     move(place);
 }
 
-QString Image::pictureRole() const { return static_cast<ImageWidget*>(widget_)->role; }
+QString Image::pictureRole() const
+{
+    return static_cast<ImageWidget*>(widget_)->role;
+}
 
 Image& Image::picture(const QString& role)
 {
@@ -399,9 +427,15 @@ TextBox::TextBox(Form& form, const QString& name, int index, const Twips& place)
     move(place);
 }
 
-QLineEdit* TextBox::lineEdit() const { return static_cast<QLineEdit*>(widget_); }
+QLineEdit* TextBox::lineEdit() const
+{
+    return static_cast<QLineEdit*>(widget_);
+}
 
-QString TextBox::text() const { return lineEdit()->text(); }
+QString TextBox::text() const
+{
+    return lineEdit()->text();
+}
 
 TextBox& TextBox::setText(const QString& text)
 {
@@ -441,7 +475,10 @@ Frame::Frame(Form& form, const QString& name, int index, const Twips& place)
     move(place);
 }
 
-QString Frame::caption() const { return static_cast<FrameWidget*>(widget_)->caption; }
+QString Frame::caption() const
+{
+    return static_cast<FrameWidget*>(widget_)->caption;
+}
 
 Frame& Frame::setCaption(const QString& caption)
 {
@@ -461,7 +498,10 @@ Frame& Frame::noBorder()
 // ---- Shape
 
 namespace {
-ShapeWidget* shapeOf(QWidget* w) { return static_cast<ShapeWidget*>(w); }
+ShapeWidget* shapeOf(QWidget* w)
+{
+    return static_cast<ShapeWidget*>(w);
+}
 } // namespace
 
 Shape::Shape(Form& form, const QString& name, int index, const Twips& place, ShapeKind kind)
@@ -471,7 +511,10 @@ Shape::Shape(Form& form, const QString& name, int index, const Twips& place, Sha
     move(place);
 }
 
-ShapeKind Shape::kind() const { return shapeOf(widget_)->kind; }
+ShapeKind Shape::kind() const
+{
+    return shapeOf(widget_)->kind;
+}
 
 Shape& Shape::opaque(bool filled)
 {
@@ -480,7 +523,10 @@ Shape& Shape::opaque(bool filled)
     return *this;
 }
 
-bool Shape::isOpaque() const { return shapeOf(widget_)->opaque; }
+bool Shape::isOpaque() const
+{
+    return shapeOf(widget_)->opaque;
+}
 
 Shape& Shape::borderColour(std::uint32_t colour)
 {
@@ -513,7 +559,10 @@ Shape& Shape::noBorder()
 // ---- Line
 
 namespace {
-LineWidget* lineOf(QWidget* w) { return static_cast<LineWidget*>(w); }
+LineWidget* lineOf(QWidget* w)
+{
+    return static_cast<LineWidget*>(w);
+}
 } // namespace
 
 Line::Line(Form& form, const QString& name, int index, int x1, int y1, int x2, int y2)
@@ -562,7 +611,10 @@ StatusBar::StatusBar(Form& form, const QString& name, int index, int height)
     move(Twips{0, form.ScaleHeight() - height, form.ScaleWidth(), height});
 }
 
-StatusBar::Panel& StatusBar::panel(int number) { return panels_.at(std::size_t(number - 1)); }
+StatusBar::Panel& StatusBar::panel(int number)
+{
+    return panels_.at(std::size_t(number - 1));
+}
 
 StatusBar& StatusBar::addPanel(PanelKind kind, int width, const QString& text, const QString& tag)
 {
@@ -581,9 +633,12 @@ QString StatusBar::panelText(int number) const
 {
     const Panel& p = panels_.at(std::size_t(number - 1));
     switch (p.kind) {
-    case PanelKind::Date: return QDate::currentDate().toString(QStringLiteral("d/MM/yyyy"));
-    case PanelKind::Time: return QTime::currentTime().toString(QStringLiteral("H:mm"));
-    case PanelKind::Text: return p.text;
+    case PanelKind::Date:
+        return QDate::currentDate().toString(QStringLiteral("d/MM/yyyy"));
+    case PanelKind::Time:
+        return QTime::currentTime().toString(QStringLiteral("H:mm"));
+    case PanelKind::Text:
+        return p.text;
     }
     return p.text;
 }
@@ -596,7 +651,10 @@ Twips StatusBar::panelPlace(int number) const
     return Twips{left() + x, top(), panels_.at(std::size_t(number - 1)).width, height()};
 }
 
-void StatusBar::dock() { move(Twips{0, form().ScaleHeight() - height(), form().ScaleWidth(), height()}); }
+void StatusBar::dock()
+{
+    move(Twips{0, form().ScaleHeight() - height(), form().ScaleWidth(), height()});
+}
 
 // ---- ProgressBar
 
@@ -609,10 +667,22 @@ ProgressBar::ProgressBar(Form& form, const QString& name, int index, const Twips
     move(place);
 }
 
-QProgressBar* ProgressBar::bar() const { return static_cast<QProgressBar*>(widget_); }
-int ProgressBar::min() const { return bar()->minimum(); }
-int ProgressBar::max() const { return bar()->maximum(); }
-int ProgressBar::value() const { return bar()->value(); }
+QProgressBar* ProgressBar::bar() const
+{
+    return static_cast<QProgressBar*>(widget_);
+}
+int ProgressBar::min() const
+{
+    return bar()->minimum();
+}
+int ProgressBar::max() const
+{
+    return bar()->maximum();
+}
+int ProgressBar::value() const
+{
+    return bar()->value();
+}
 
 ProgressBar& ProgressBar::setRange(int min, int max)
 {
@@ -659,6 +729,9 @@ void Timer::fire()
         tick_();
 }
 
-void Timer::useManualClock(bool manual) { manualClock = manual; }
+void Timer::useManualClock(bool manual)
+{
+    manualClock = manual;
+}
 
 } // namespace forms

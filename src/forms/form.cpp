@@ -41,10 +41,14 @@ protected:
 int buttonOf(Qt::MouseButton b)
 {
     switch (b) {
-    case Qt::LeftButton: return LeftButton;
-    case Qt::RightButton: return RightButton;
-    case Qt::MiddleButton: return MiddleButton;
-    default: return 0;
+    case Qt::LeftButton:
+        return LeftButton;
+    case Qt::RightButton:
+        return RightButton;
+    case Qt::MiddleButton:
+        return MiddleButton;
+    default:
+        return 0;
     }
 }
 
@@ -77,8 +81,10 @@ Qt::WindowFlags flagsFor(Border border, Placement placement)
     if (placement == Placement::FrameChild)
         return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     switch (border) {
-    case Border::None: return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    case Border::FixedDialog: return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    case Border::None:
+        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    case Border::FixedDialog:
+        return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     case Border::Sizable:
         return Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                Qt::WindowCloseButtonHint;
@@ -112,7 +118,10 @@ Form::~Form()
         c->widget()->removeEventFilter(this);
 }
 
-Form* Form::active() { return activeForm; }
+Form* Form::active()
+{
+    return activeForm;
+}
 
 void Form::setBackColor(std::uint32_t colour)
 {
@@ -124,7 +133,10 @@ void Form::setBackColor(std::uint32_t colour)
     update();
 }
 
-void Form::paintEvent(QPaintEvent* event) { QWidget::paintEvent(event); }
+void Form::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+}
 
 // ---- controls
 
@@ -163,9 +175,15 @@ Control* Form::controlOf(QObject* object) const
     return nullptr;
 }
 
-Control* Form::activeControl() const { return controlOf(focusWidget()); }
+Control* Form::activeControl() const
+{
+    return controlOf(focusWidget());
+}
 
-Timer& Form::timer(const QString& name, int interval) { return *new Timer(this, name, interval); }
+Timer& Form::timer(const QString& name, int interval)
+{
+    return *new Timer(this, name, interval);
+}
 
 // Windowed controls lie in front of graphic ones; within a layer the lower key lies in front.
 void Form::restack(QWidget* container)
@@ -252,7 +270,10 @@ void Form::Hide()
         activeForm = nullptr;
 }
 
-bool Form::Visible() const { return shown_; }
+bool Form::Visible() const
+{
+    return shown_;
+}
 
 void Form::activate()
 {
@@ -298,14 +319,14 @@ int Form::Width() const
 {
     const QWidget* outer = subWindow_ ? static_cast<const QWidget*>(subWindow_.data()) : this;
     return toTwips(isWindow() && testAttribute(Qt::WA_WState_Created) ? outer->frameGeometry().width()
-                                                                         : outer->width());
+                                                                      : outer->width());
 }
 
 int Form::Height() const
 {
     const QWidget* outer = subWindow_ ? static_cast<const QWidget*>(subWindow_.data()) : this;
     return toTwips(isWindow() && testAttribute(Qt::WA_WState_Created) ? outer->frameGeometry().height()
-                                                                         : outer->height());
+                                                                      : outer->height());
 }
 
 void Form::Move(double left, double top)
@@ -327,7 +348,10 @@ void Form::centreer()
     Move((toTwips(screen.width()) - Width()) / 2.0, (toTwips(screen.height()) - Height()) / 2.0);
 }
 
-int Form::TextWidth(const QString& text) const { return toTwips(fontMetrics().horizontalAdvance(text)); }
+int Form::TextWidth(const QString& text) const
+{
+    return toTwips(fontMetrics().horizontalAdvance(text));
+}
 
 // ---- pointer events
 
@@ -356,8 +380,10 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease: break;
-    default: return false;
+    case QEvent::MouseButtonRelease:
+        break;
+    default:
+        return false;
     }
     if (watched != this && !controlOf(watched))
         return false;
@@ -366,9 +392,12 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
     lastPointer_ = toForm(watched, me->position().toPoint());
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: return routePress(target, me);
-    case QEvent::MouseMove: return routeMove(target, me);
-    default: return routeRelease(target, me);
+    case QEvent::MouseButtonDblClick:
+        return routePress(target, me);
+    case QEvent::MouseMove:
+        return routeMove(target, me);
+    default:
+        return routeRelease(target, me);
     }
 }
 

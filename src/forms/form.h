@@ -57,8 +57,7 @@ public:
         for (auto& [i, c] : items_)
             c->onDragDrop([h, i = i](Control& s, double x, double y) { h(i, s, x, y); });
     }
-    void onChange(std::function<void(int)> h)
-        requires std::is_same_v<T, TextBox>
+    void onChange(std::function<void(int)> h) requires std::is_same_v<T, TextBox>
     {
         for (auto& [i, c] : items_)
             c->onChange([h, i = i] { h(i); });
@@ -164,8 +163,7 @@ protected:
     Timer& timer(const QString& name, int interval);
 
     // An array of controls created at once, elements lo … hi, each placed by the given rule.
-    template <class T, class PlaceOf>
-    ControlArray<T> array(const QString& name, int lo, int hi, PlaceOf placeOf)
+    template <class T, class PlaceOf> ControlArray<T> array(const QString& name, int lo, int hi, PlaceOf placeOf)
     {
         ControlArray<T> result;
         for (int i = lo; i <= hi; ++i)

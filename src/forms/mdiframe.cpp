@@ -5,10 +5,10 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace forms {
@@ -43,7 +43,10 @@ void MdiFrame::SetVisible(bool visible)
     showMaximized();
 }
 
-QMenu* MdiFrame::addMenu(const QString& title) { return menuBar()->addMenu(title); }
+QMenu* MdiFrame::addMenu(const QString& title)
+{
+    return menuBar()->addMenu(title);
+}
 
 QAction* MdiFrame::addMenuItem(QMenu* menu, const QString& caption, const QKeySequence& shortcut,
                                std::function<void()> handler)

@@ -11,7 +11,10 @@ namespace forms::pictures {
 
 namespace {
 
-QString pathOf(const QString& role) { return QStringLiteral(":/assets/%1.svg").arg(role); }
+QString pathOf(const QString& role)
+{
+    return QStringLiteral(":/assets/%1.svg").arg(role);
+}
 
 QSvgRenderer* renderer(const QString& role)
 {
@@ -37,7 +40,10 @@ QSet<QString>& used()
 
 } // namespace
 
-bool exists(const QString& role) { return renderer(role) != nullptr; }
+bool exists(const QString& role)
+{
+    return renderer(role) != nullptr;
+}
 
 void paint(QPainter& painter, const QString& role, const QRectF& target)
 {
@@ -51,7 +57,10 @@ QSizeF naturalSize(const QString& role)
     return r ? QSizeF(r->defaultSize()) : QSizeF();
 }
 
-void use(const QString& role) { used().insert(role); }
+void use(const QString& role)
+{
+    used().insert(role);
+}
 
 QStringList usedRoles()
 {

@@ -14,11 +14,20 @@ Registry& Registry::instance()
     return registry;
 }
 
-void Registry::add(const QString& name, FormFactory factory) { factories_[name] = std::move(factory); }
+void Registry::add(const QString& name, FormFactory factory)
+{
+    factories_[name] = std::move(factory);
+}
 
-void Registry::setFrame(FrameFactory factory) { frameFactory_ = std::move(factory); }
+void Registry::setFrame(FrameFactory factory)
+{
+    frameFactory_ = std::move(factory);
+}
 
-bool Registry::has(const QString& name) const { return factories_.count(name) != 0; }
+bool Registry::has(const QString& name) const
+{
+    return factories_.count(name) != 0;
+}
 
 QStringList Registry::names() const
 {
@@ -73,7 +82,10 @@ void Registry::closeAll()
     frame_.reset();
 }
 
-void show(const QString& name) { Registry::instance().form(name).Show(); }
+void show(const QString& name)
+{
+    Registry::instance().form(name).Show();
+}
 
 void hide(const QString& name)
 {
@@ -81,9 +93,15 @@ void hide(const QString& name)
         f->Hide();
 }
 
-bool isRegistered(const QString& name) { return Registry::instance().has(name); }
+bool isRegistered(const QString& name)
+{
+    return Registry::instance().has(name);
+}
 
-void setFrameVisible(bool visible) { Registry::instance().frame().SetVisible(visible); }
+void setFrameVisible(bool visible)
+{
+    Registry::instance().frame().SetVisible(visible);
+}
 
 bool frameVisible()
 {
@@ -91,6 +109,9 @@ bool frameVisible()
     return frame && frame->Visible();
 }
 
-void endProgram() { Registry::instance().endProgram(); }
+void endProgram()
+{
+    Registry::instance().endProgram();
+}
 
 } // namespace forms

@@ -36,10 +36,13 @@ public:
     TextBox& txtvak = textBox("txtvak", {3600, 1500, 1200, 495}).centre();
     Frame& frmkader = frame("frmkader", {300, 3450, 2400, 900}).caption("kader");
     Label& lblin = label("lblin", {120, 300, 900, 450}).in(frmkader).back(0x336600).caption("in");
-    CommandButton& cmdfoto = button("cmdfoto", {4800, 3450, 1000, 700}).graphical(0xC000C0).picture("startknop").tip("START");
+    CommandButton& cmdfoto =
+        button("cmdfoto", {4800, 3450, 1000, 700}).graphical(0xC000C0).picture("startknop").tip("START");
     Shape& shpvlak = shape("shpvlak", {3000, 3450, 900, 900}).back(0xFF0000).opaque();
     Timer& Timer1 = timer("Timer1", 75);
-    ControlArray<Label> lblrij = array<Label>("lblrij", 1, 3, [](int i) { return Twips{4800 + 300 * i, 2400, 270, 300}; });
+    ControlArray<Label> lblrij = array<Label>("lblrij", 1, 3, [](int i) {
+        return Twips{4800 + 300 * i, 2400, 270, 300};
+    });
 
     void record(const QString& what) { log << what; }
     using Form::progressBar;

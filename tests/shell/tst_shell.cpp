@@ -424,7 +424,8 @@ private slots:
         QVERIFY(forms::frameVisible());
         QVERIFY(!window("frmmecenaat1").Visible());
         const QList<QMdiSubWindow*> inFrame = frame().area()->subWindowList();
-        QVERIFY(std::any_of(inFrame.begin(), inFrame.end(), [&](QMdiSubWindow* sub) { return sub->isAncestorOf(&info); }));
+        QVERIFY(
+            std::any_of(inFrame.begin(), inFrame.end(), [&](QMdiSubWindow* sub) { return sub->isAncestorOf(&info); }));
         QVERIFY(centred(info));
 
         auto& status = child::find<forms::StatusBar>(info, "StatusBar1");

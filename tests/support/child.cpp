@@ -69,9 +69,15 @@ void click(forms::Form& form, QPoint pixels)
     release(form, pixels);
 }
 
-void click(const forms::Control& control) { click(control.form(), centreOf(control)); }
+void click(const forms::Control& control)
+{
+    click(control.form(), centreOf(control));
+}
 
-void moveOver(const forms::Control& control) { moveTo(control.form(), centreOf(control)); }
+void moveOver(const forms::Control& control)
+{
+    moveTo(control.form(), centreOf(control));
+}
 
 void drag(forms::Form& form, QPoint from, QPoint to, bool releaseAtEnd)
 {
@@ -88,7 +94,10 @@ void drag(const forms::Control& from, const forms::Control& to, bool releaseAtEn
     drag(from.form(), centreOf(from), centreOf(to), releaseAtEnd);
 }
 
-void type(forms::TextBox& box, const QString& text) { QTest::keyClicks(box.lineEdit(), text); }
+void type(forms::TextBox& box, const QString& text)
+{
+    QTest::keyClicks(box.lineEdit(), text);
+}
 
 void pressKey(forms::Form& form, Qt::Key key)
 {

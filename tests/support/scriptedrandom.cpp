@@ -7,7 +7,10 @@ ScriptedRandom::ScriptedRandom(std::initializer_list<double> values)
 {
 }
 
-ScriptedRandom::~ScriptedRandom() { common::setRandomSource(previous_); }
+ScriptedRandom::~ScriptedRandom()
+{
+    common::setRandomSource(previous_);
+}
 
 ScriptedRandom& ScriptedRandom::then(std::initializer_list<double> values)
 {
