@@ -499,6 +499,10 @@ void Form::beginDrag(Control& source, QPoint grabOffset, bool automatic)
     drag_.outline->move(source.widget()->mapTo(this, QPoint(0, 0)));
     drag_.outline->raise();
     drag_.outline->show();
+    // The window keeps the pointer for the whole drag: a dragged picture that hides itself on the way would
+    // otherwise take the button's grab with it, and the release would reach no one.
+    if (automatic)
+        grabMouse();
 }
 
 void Form::raiseDragOver(Control* target, QPoint pixels, DragState state)
@@ -547,6 +551,8 @@ void Form::dropAt(QPoint pixels)
 
 void Form::endDrag()
 {
+    if (drag_.automatic && QWidget::mouseGrabber() == this)
+        releaseMouse();
     drag_.source = nullptr;
     drag_.over = nullptr;
     drag_.overSurface = false;

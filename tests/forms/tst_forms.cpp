@@ -317,6 +317,33 @@ private slots:
         QCOMPARE(bench->log.last(), QString("imgblok drop imgblok"));
     }
 
+    // The block windows hide the dragged picture as soon as it reaches its place. The pointer events then
+    // come through the window system, which no longer has the pressed picture to send them to: the drag
+    // must still follow the pointer and end where the button is released.
+    void dragEndsWhenTheDraggedPictureHidesHalfWay()
+    {
+        bench->Show();
+        bench->lbldoel.onDragOver([this](Control& s, double, double, DragState st) {
+            bench->record(QStringLiteral("lbldoel over %1 %2").arg(s.name()).arg(int(st)));
+            s.hide();
+        });
+        QWindow* venster = bench->window()->windowHandle();
+        QVERIFY(venster);
+        const auto opVenster = [&](QPoint p) { return bench->mapTo(bench->window(), p); };
+        const QPoint van = child::centreOf(bench->imgblok);
+        const QPoint naar = child::centreOf(bench->lbldoel);
+        QTest::mousePress(venster, Qt::LeftButton, {}, opVenster(van));
+        for (int i = 1; i <= 8; ++i)
+            QTest::mouseMove(venster, opVenster(van + (naar - van) * i / 8));
+        QVERIFY(bench->log.contains("lbldoel over imgblok 0"));
+        const QPoint verder = naar + QPoint(10, 5);
+        QTest::mouseMove(venster, opVenster(verder));
+        QCOMPARE(bench->log.last(), QString("lbldoel over imgblok 2"));
+        QTest::mouseRelease(venster, Qt::LeftButton, {}, opVenster(verder));
+        QCOMPARE(bench->log.last(), QString("lbldoel drop imgblok"));
+        QVERIFY(!bench->dragged());
+    }
+
     void hiddenAndDisabledControlsTakeNoDragEvents()
     {
         bench->Show();
