@@ -211,7 +211,7 @@ public:
     ShapeKind kind;
     bool opaque = false;
     bool hasBorder = true;
-    QColor borderColour = QColor(0, 0, 0);
+    std::uint32_t borderColour = 0; // as designed, &HBBGGRR
     int borderWidth = 1;
 
 protected:
@@ -226,7 +226,7 @@ protected:
         }
         const double half = hasBorder ? borderWidth / 2.0 : 0.0;
         r.adjust(half, half, -half, -half);
-        p.setPen(hasBorder ? QPen(borderColour, borderWidth) : Qt::NoPen);
+        p.setPen(hasBorder ? QPen(bgr(borderColour), borderWidth) : Qt::NoPen);
         p.setBrush(opaque ? QBrush(palette().color(QPalette::Window)) : Qt::NoBrush);
         switch (kind) {
         case ShapeKind::Rectangle:
@@ -666,16 +666,14 @@ bool Shape::isOpaque() const
 
 Shape& Shape::borderColour(std::uint32_t colour)
 {
-    shapeOf(widget_)->borderColour = bgr(colour);
-    shapeOf(widget_)->setProperty("borderBgr", QVariant::fromValue<uint>(colour));
+    shapeOf(widget_)->borderColour = colour;
     widget_->update();
     return *this;
 }
 
 std::uint32_t Shape::borderColor() const
 {
-    const QVariant v = widget_->property("borderBgr");
-    return v.isValid() ? v.toUInt() : 0u;
+    return shapeOf(widget_)->borderColour;
 }
 
 Shape& Shape::borderWidth(int pixels)

@@ -406,10 +406,10 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
-    if (watched != this && !controlOf(watched))
+    Control* target = controlOf(watched);
+    if (watched != this && !target)
         return false;
     auto* me = static_cast<QMouseEvent*>(event);
-    Control* target = controlOf(watched);
     lastPointer_ = toForm(watched, me->position().toPoint());
     switch (event->type()) {
     case QEvent::MouseButtonPress:

@@ -236,8 +236,6 @@ private:
         QPoint grabOffset;
         QWidget* outline = nullptr;
     } drag_;
-
-    friend class Control;
 };
 
 } // namespace forms

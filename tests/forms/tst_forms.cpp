@@ -114,6 +114,19 @@ int pixelsOf(const Control& control, QColor colour)
     return count;
 }
 
+// The bounding box of what is written on a control: every pixel that differs from its top-left one.
+QRect inkOf(const Control& control, QPoint backAt = {0, 0})
+{
+    const QImage picture = control.widget()->grab().toImage();
+    const QRgb back = picture.pixel(backAt);
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != back)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 // The first pixel row of a label that is not its back colour.
 int firstInkRow(const Label& label)
 {
@@ -424,6 +437,45 @@ private slots:
         QVERIFY(bench->log.contains("lblonder up"));
         QCOMPARE(bench->log.last(), QString("lbldoel drop lblonder"));
         QCOMPARE(bench->dragged(), nullptr);
+    }
+
+    void labelsAlignWrapAndBorder_data()
+    {
+        QTest::addColumn<Align>("align");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("lines");
+        QTest::addRow("left") << Align::Left << "7" << 1;
+        QTest::addRow("centre") << Align::Centre << "7" << 1;
+        QTest::addRow("right") << Align::Right << "7" << 1;
+        QTest::addRow("wrapped at the width") << Align::Left << "zeven zeven zeven zeven" << 4;
+    }
+
+    // Text starts at the top, on the side it is aligned to, and wraps at the label's width.
+    void labelsAlignWrapAndBorder()
+    {
+        QFETCH(Align, align);
+        QFETCH(QString, caption);
+        QFETCH(int, lines);
+        Label& l = bench->lbldoel;
+        l.move(Twips{3000, 300, 900, 1500}); // room for one "zeven" a line, and for four lines
+        l.font("Arial", 12).align(align);
+        l.setCaption(caption);
+        const QRect ink = inkOf(l);
+        const int w = l.widget()->width();
+        const int lineHeight = QFontMetrics(l.widget()->font()).height();
+        QVERIFY(ink.top() < lineHeight / 2);
+        QVERIFY(ink.right() < w);
+        QCOMPARE((ink.height() + lineHeight / 2) / lineHeight, lines);
+        if (align == Align::Left)
+            QVERIFY(ink.left() < 3);
+        if (align == Align::Right)
+            QVERIFY(ink.right() > w - 4);
+        if (align == Align::Centre)
+            QVERIFY(qAbs(ink.center().x() - w / 2) <= 2);
+        l.setCaption("");
+        QCOMPARE(inkOf(l), QRect());
+        l.border();
+        QCOMPARE(inkOf(l, QPoint(w / 2, l.widget()->height() / 2)), l.widget()->rect());
     }
 
     void mouseDownAndUpCarryTheButton_data()
@@ -768,6 +820,15 @@ private slots:
         QMdiSubWindow* placed = windows.frame().area()->subWindowList().value(0);
         QVERIFY(placed);
         QCOMPARE(placed->pos(), QPoint(toPixels(int(inside.Left())), toPixels(int(inside.Top()))));
+        // The frame hides and shows with the windows inside; hiding it does not end the program.
+        bool ended = false;
+        windows.setEndHandler([&] { ended = true; });
+        setFrameVisible(false);
+        QVERIFY(!inside.isVisible());
+        QVERIFY(!ended);
+        setFrameVisible(true);
+        QVERIFY(inside.isVisible());
+        windows.setEndHandler({});
         windows.closeAll();
     }
 
