@@ -113,10 +113,12 @@ private:
     // The picture without the pixels of its mask colour, so that the button's own colour shows there.
     void paintMasked(QPainter& p, const QRectF& place) const
     {
-        QImage face(place.size().toSize(), QImage::Format_ARGB32);
+        const qreal ratio = devicePixelRatioF(); // sharp on high-density screens too
+        QImage face((place.size() * ratio).toSize(), QImage::Format_ARGB32);
+        face.setDevicePixelRatio(ratio);
         face.fill(Qt::transparent);
         QPainter facePainter(&face);
-        pictures::paint(facePainter, role, QRectF(face.rect()));
+        pictures::paint(facePainter, role, QRectF(QPointF(0, 0), place.size()));
         facePainter.end();
         for (int y = 0; y < face.height(); ++y)
             for (int x = 0; x < face.width(); ++x)
