@@ -25,6 +25,8 @@ void Control::setVisible(bool visible)
 {
     visible_ = visible;
     widget_->setVisible(visible);
+    if (!visible)
+        form_.keepFocusReachable();
 }
 
 void Control::setEnabled(bool enabled)
@@ -35,6 +37,8 @@ void Control::setEnabled(bool enabled)
     if (layer_ == Layer::Windowed && !dynamic_cast<Frame*>(this))
         widget_->setEnabled(enabled);
     widget_->update();
+    if (!enabled)
+        form_.keepFocusReachable();
 }
 
 bool Control::showing() const

@@ -3,16 +3,20 @@
 #include "forms/form.h"
 #include "forms/pictures.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyleOptionFocusRect>
 #include <QTextLayout>
+#include <optional>
 
 namespace forms {
 
@@ -49,6 +53,7 @@ public:
 
     bool graphical = false;
     QString role;
+    std::optional<QRgb> mask;
 
 protected:
     void paintEvent(QPaintEvent* event) override
@@ -87,7 +92,10 @@ protected:
             const QRectF place(pictureArea.center().x() - fitted.width() / 2 + 0.5,
                                pictureArea.center().y() - fitted.height() / 2 + 0.5, fitted.width(), fitted.height());
             p.setOpacity(isEnabled() ? 1.0 : 0.35);
-            pictures::paint(p, role, place);
+            if (mask)
+                paintMasked(p, place);
+            else
+                pictures::paint(p, role, place);
             p.setOpacity(1.0);
         }
         if (!caption.isEmpty()) {
@@ -99,6 +107,24 @@ protected:
             p.setPen(dotted);
             p.drawRect(r.adjusted(3, 3, -4, -4));
         }
+    }
+
+private:
+    // The picture without the pixels of its mask colour, so that the button's own colour shows there.
+    void paintMasked(QPainter& p, const QRectF& place) const
+    {
+        const qreal ratio = devicePixelRatioF(); // sharp on high-density screens too
+        QImage face((place.size() * ratio).toSize(), QImage::Format_ARGB32);
+        face.setDevicePixelRatio(ratio);
+        face.fill(Qt::transparent);
+        QPainter facePainter(&face);
+        pictures::paint(facePainter, role, QRectF(QPointF(0, 0), place.size()));
+        facePainter.end();
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                if (face.pixel(x, y) == *mask)
+                    face.setPixel(x, y, qRgba(0, 0, 0, 0));
+        p.drawImage(place.topLeft(), face);
     }
 };
 
@@ -187,7 +213,7 @@ public:
     ShapeKind kind;
     bool opaque = false;
     bool hasBorder = true;
-    QColor borderColour = QColor(0, 0, 0);
+    std::uint32_t borderColour = 0; // as designed, &HBBGGRR
     int borderWidth = 1;
 
 protected:
@@ -202,7 +228,7 @@ protected:
         }
         const double half = hasBorder ? borderWidth / 2.0 : 0.0;
         r.adjust(half, half, -half, -half);
-        p.setPen(hasBorder ? QPen(borderColour, borderWidth) : Qt::NoPen);
+        p.setPen(hasBorder ? QPen(bgr(borderColour), borderWidth) : Qt::NoPen);
         p.setBrush(opaque ? QBrush(palette().color(QPalette::Window)) : Qt::NoBrush);
         switch (kind) {
         case ShapeKind::Rectangle:
@@ -242,24 +268,32 @@ protected:
 
 class StatusBarWidget : public QWidget {
 public:
-    StatusBarWidget(QWidget* parent, const StatusBar& owner) : QWidget(parent), bar(owner)
+    StatusBarWidget(QWidget* parent, const StatusBar& owner) : QWidget(parent), bar(&owner)
     {
         clock.setInterval(1000);
         QObject::connect(&clock, &QTimer::timeout, this, [this] { update(); });
         clock.start();
     }
-    const StatusBar& bar;
+    // Cleared when the status bar goes, so that nothing reads its panels while the window is torn down.
+    const StatusBar* bar;
     QTimer clock;
+
+    // A panel's place in this widget's own pixels.
+    QRect panelRect(int number) const
+    {
+        const Twips t = bar->panelPlace(number);
+        return QRect(toPixels(t.left - bar->left()), 0, toPixels(t.width), height());
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        if (!bar)
+            return;
         QPainter p(this);
         p.fillRect(rect(), bgr(0x8000000F));
-        for (int i = 1; i <= bar.panelCount(); ++i) {
-            const Twips t = bar.panelPlace(i);
-            const QRect r(toPixels(t.left), 0, toPixels(t.width), height());
-            const QRect box = r.adjusted(1, 2, -2, -2);
+        for (int i = 1; i <= bar->panelCount(); ++i) {
+            const QRect box = panelRect(i).adjusted(1, 2, -2, -2);
             p.setPen(QColor(0xA0, 0xA0, 0xA0));
             p.drawLine(box.topLeft(), box.topRight());
             p.drawLine(box.topLeft(), box.bottomLeft());
@@ -267,10 +301,110 @@ protected:
             p.drawLine(box.bottomLeft(), box.bottomRight());
             p.drawLine(box.topRight(), box.bottomRight());
             p.setPen(QColor(0, 0, 0));
-            p.drawText(box.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, shownText(bar.panelText(i)));
+            p.drawText(box.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, shownText(bar->panelText(i)));
         }
     }
 };
+
+// The status bar paints its panels itself; screen readers and test tools still read each panel,
+// with its current text and its place on the screen.
+class PanelAccessible : public QAccessibleInterface {
+public:
+    PanelAccessible(StatusBarWidget* owner, int number) : owner_(owner), number_(number) {}
+
+    bool isValid() const override { return owner_ && owner_->bar && number_ <= owner_->bar->panelCount(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return owner_ ? owner_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(owner_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name || !isValid())
+            return {};
+        return shownText(owner_->bar->panelText(number_));
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect r = owner_->panelRect(number_);
+        return QRect(owner_->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        s.invisible = !owner_ || !owner_->isVisible();
+        return s;
+    }
+
+private:
+    QPointer<StatusBarWidget> owner_;
+    int number_;
+};
+
+class StatusBarAccessible : public QAccessibleWidget {
+public:
+    explicit StatusBarAccessible(StatusBarWidget* w) : QAccessibleWidget(w, QAccessible::StatusBar) {}
+    ~StatusBarAccessible() override
+    {
+        for (QAccessible::Id id : panels_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return owner()->bar ? owner()->bar->panelCount() : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        while (int(panels_.size()) <= index)
+            panels_.push_back(
+                QAccessible::registerAccessibleInterface(new PanelAccessible(owner(), int(panels_.size()) + 1)));
+        return QAccessible::accessibleInterface(panels_[std::size_t(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* c) const override
+    {
+        for (int i = 0; i < childCount(); ++i)
+            if (child(i) == c)
+                return i;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        for (int i = 0; i < childCount(); ++i)
+            if (child(i)->rect().contains(x, y))
+                return child(i);
+        return nullptr;
+    }
+
+private:
+    StatusBarWidget* owner() const { return static_cast<StatusBarWidget*>(widget()); }
+    mutable std::vector<QAccessible::Id> panels_;
+};
+
+// Our own painted controls tell accessibility what they are; Qt's generic interface would call
+// them plain client areas. Labels, buttons and text boxes are Qt's own and need nothing here.
+QAccessibleInterface* accessibleFor(const QString&, QObject* object)
+{
+    if (auto* bar = dynamic_cast<StatusBarWidget*>(object))
+        return new StatusBarAccessible(bar);
+    if (auto* picture = dynamic_cast<ImageWidget*>(object))
+        return new QAccessibleWidget(picture, QAccessible::Graphic);
+    if (auto* frame = dynamic_cast<FrameWidget*>(object))
+        return new QAccessibleWidget(frame, QAccessible::Grouping);
+    return nullptr;
+}
+
+void installAccessibility()
+{
+    static const bool installed = (QAccessible::installFactory(accessibleFor), true);
+    Q_UNUSED(installed);
+}
 
 bool manualClock = false;
 
@@ -375,8 +509,10 @@ CommandButton& CommandButton::picture(const QString& role)
     return *this;
 }
 
-CommandButton& CommandButton::mask(std::uint32_t)
+CommandButton& CommandButton::mask(std::uint32_t colour)
 {
+    buttonOf(widget_)->mask = bgr(colour).rgb();
+    widget_->update();
     return *this;
 }
 
@@ -395,6 +531,7 @@ bool CommandButton::isGraphical() const
 Image::Image(Form& form, const QString& name, int index, const Twips& place)
     : Styled(form, new ImageWidget(&form), name, index, Layer::Graphic)
 {
+    installAccessibility();
     move(place);
 }
 
@@ -471,6 +608,7 @@ void TextBox::applyColours()
 Frame::Frame(Form& form, const QString& name, int index, const Twips& place)
     : Styled(form, new FrameWidget(&form), name, index, Layer::Windowed)
 {
+    installAccessibility();
     setBackColor(0x8000000F);
     move(place);
 }
@@ -530,16 +668,14 @@ bool Shape::isOpaque() const
 
 Shape& Shape::borderColour(std::uint32_t colour)
 {
-    shapeOf(widget_)->borderColour = bgr(colour);
-    shapeOf(widget_)->setProperty("borderBgr", QVariant::fromValue<uint>(colour));
+    shapeOf(widget_)->borderColour = colour;
     widget_->update();
     return *this;
 }
 
 std::uint32_t Shape::borderColor() const
 {
-    const QVariant v = widget_->property("borderBgr");
-    return v.isValid() ? v.toUInt() : 0u;
+    return shapeOf(widget_)->borderColour;
 }
 
 Shape& Shape::borderWidth(int pixels)
@@ -607,8 +743,14 @@ Line& Line::colour(std::uint32_t colour)
 StatusBar::StatusBar(Form& form, const QString& name, int index, int height)
     : Styled(form, nullptr, name, index, Layer::Windowed)
 {
+    installAccessibility();
     widget_ = new StatusBarWidget(&form, *this);
     move(Twips{0, form.ScaleHeight() - height, form.ScaleWidth(), height});
+}
+
+StatusBar::~StatusBar()
+{
+    static_cast<StatusBarWidget*>(widget_)->bar = nullptr;
 }
 
 StatusBar::Panel& StatusBar::panel(int number)

@@ -140,6 +140,7 @@ public:
     };
 
     StatusBar(Form& form, const QString& name, int index, int height);
+    ~StatusBar() override;
 
     int panelCount() const { return int(panels_.size()); }
     // Panels are numbered from 1, as the windows name them.

@@ -133,11 +133,6 @@ void Form::setBackColor(std::uint32_t colour)
     update();
 }
 
-void Form::paintEvent(QPaintEvent* event)
-{
-    QWidget::paintEvent(event);
-}
-
 // ---- controls
 
 void Form::adopt(std::unique_ptr<Control> control)
@@ -283,20 +278,46 @@ void Form::activate()
     Form_Activate();
 }
 
+std::vector<Control*> Form::focusOrder() const
+{
+    if (!tabOrder_.empty())
+        return tabOrder_;
+    std::vector<Control*> order;
+    for (auto& c : controls_)
+        order.push_back(c.get());
+    return order;
+}
+
 void Form::giveFirstFocus()
 {
     if (Control* current = activeControl(); current && current->reachable())
         return;
-    std::vector<Control*> order = tabOrder_;
-    if (order.empty())
-        for (auto& c : controls_)
-            order.push_back(c.get());
-    for (Control* c : order) {
+    for (Control* c : focusOrder()) {
         if (c->widget()->focusPolicy() != Qt::NoFocus && c->reachable()) {
             c->setFocus();
             return;
         }
     }
+}
+
+// The focus never stays on a control that was hidden or disabled: it moves on in the tab order, as
+// Qt itself only does for the active window. A key press would otherwise still reach that control.
+void Form::keepFocusReachable()
+{
+    Control* current = activeControl();
+    if (!current || current->reachable())
+        return;
+    const std::vector<Control*> order = focusOrder();
+    const auto at = std::find(order.begin(), order.end(), current);
+    const std::size_t start = at == order.end() ? 0 : std::size_t(at - order.begin()) + 1;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        Control* c = order[(start + i) % order.size()];
+        if (c->widget()->focusPolicy() != Qt::NoFocus && c->reachable()) {
+            c->setFocus();
+            return;
+        }
+    }
+    current->widget()->clearFocus();
 }
 
 bool Form::event(QEvent* event)
@@ -385,10 +406,10 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
-    if (watched != this && !controlOf(watched))
+    Control* target = controlOf(watched);
+    if (watched != this && !target)
         return false;
     auto* me = static_cast<QMouseEvent*>(event);
-    Control* target = controlOf(watched);
     lastPointer_ = toForm(watched, me->position().toPoint());
     switch (event->type()) {
     case QEvent::MouseButtonPress:

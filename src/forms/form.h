@@ -177,7 +177,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     template <class T, class... Args> T& add(const QString& name, int index, Args&&... args)
@@ -196,6 +195,8 @@ private:
     void ensureLoaded();
     void activate();
     void giveFirstFocus();
+    void keepFocusReachable();
+    std::vector<Control*> focusOrder() const;
 
     bool routePress(Control* target, QMouseEvent* event);
     bool routeMove(Control* target, QMouseEvent* event);
@@ -235,8 +236,6 @@ private:
         QPoint grabOffset;
         QWidget* outline = nullptr;
     } drag_;
-
-    friend class Control;
 };
 
 } // namespace forms

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QTest>
 
@@ -39,6 +41,7 @@ public:
     CommandButton& cmdfoto =
         button("cmdfoto", {4800, 3450, 1000, 700}).graphical(0xC000C0).picture("startknop").tip("START");
     Shape& shpvlak = shape("shpvlak", {3000, 3450, 900, 900}).back(0xFF0000).opaque();
+    Line& linschuin = line("linschuin", 3000, 3450, 3900, 4350).lineWidth(3);
     Timer& Timer1 = timer("Timer1", 75);
     ControlArray<Label> lblrij = array<Label>("lblrij", 1, 3, [](int i) {
         return Twips{4800 + 300 * i, 2400, 270, 300};
@@ -71,6 +74,58 @@ public:
 protected:
     void Form_Load() override { centreer(); }
 };
+
+// A window whose Load and Activate do what a test asks of them.
+class Hooks : public Form {
+public:
+    Hooks() : Form("frmhaken", "haken", 3000, 3000, 0xFFFFFF) {}
+
+    std::function<void(Hooks&)> onLoad, onActivate;
+    int loads = 0;
+    int activations = 0;
+    CommandButton& cmdeen = button("cmdeen", {300, 300, 1200, 600}).caption("een");
+    TextBox& txttwee = textBox("txttwee", {300, 1200, 1200, 495});
+
+    using Form::setTabOrder;
+
+protected:
+    void Form_Load() override
+    {
+        ++loads;
+        if (onLoad)
+            onLoad(*this);
+    }
+    void Form_Activate() override
+    {
+        ++activations;
+        if (onActivate)
+            onActivate(*this);
+    }
+};
+
+// How many pixels of a control show exactly this colour.
+int pixelsOf(const Control& control, QColor colour)
+{
+    const QImage picture = control.widget()->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            count += picture.pixelColor(x, y) == colour;
+    return count;
+}
+
+// The bounding box of what is written on a control: every pixel that differs from its top-left one.
+QRect inkOf(const Control& control, QPoint backAt = {0, 0})
+{
+    const QImage picture = control.widget()->grab().toImage();
+    const QRgb back = picture.pixel(backAt);
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != back)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
 
 // The first pixel row of a label that is not its back colour.
 int firstInkRow(const Label& label)
@@ -162,12 +217,33 @@ private slots:
         QCOMPARE(bench->activations, before + 1);
     }
 
-    void closeRequestIsIgnoredWithoutControlBox()
+    void bordersAndCloseRequests_data()
     {
-        bench->Show();
-        QVERIFY(!bench->close());
-        QVERIFY(bench->Visible());
-        QVERIFY(bench->isVisible());
+        QTest::addColumn<Border>("border");
+        QTest::addColumn<bool>("dialog");
+        QTest::addColumn<bool>("controlBox");
+        QTest::addRow("exercise window") << Border::None << false << false;
+        QTest::addRow("welcome and closing") << Border::FixedDialog << true << false;
+        QTest::addRow("platform default") << Border::Sizable << false << true;
+    }
+
+    // Without a control box the child cannot close, minimise or maximise; a close request is ignored.
+    void bordersAndCloseRequests()
+    {
+        QFETCH(Border, border);
+        QFETCH(bool, dialog);
+        QFETCH(bool, controlBox);
+        Form window("frmrand", "rand", 3000, 3000, 0xFFFFFF, border);
+        const Qt::WindowFlags flags = window.windowFlags();
+        QCOMPARE(window.windowType() == Qt::Dialog, dialog);
+        QCOMPARE(flags.testFlag(Qt::WindowCloseButtonHint), controlBox);
+        QCOMPARE(flags.testFlag(Qt::WindowMinimizeButtonHint), controlBox);
+        QCOMPARE(flags.testFlag(Qt::WindowMaximizeButtonHint), controlBox);
+        QCOMPARE(window.size(), QSize(200, 200));
+        window.Show();
+        QVERIFY(!window.close());
+        QCOMPARE(window.Visible(), !controlBox);
+        QCOMPARE(window.isVisible(), !controlBox);
     }
 
     void centreerUsesTheScreen()
@@ -361,10 +437,15 @@ private slots:
         QVERIFY(!bench->log.filter("drop").size());
     }
 
-    void shapesLetThePointerThrough()
+    // Where only shapes and lines lie, the pointer is over the window's own surface.
+    void shapesAndLinesLetThePointerThrough()
     {
         bench->Show();
         child::drag(bench->imgblok, bench->shpvlak);
+        QVERIFY(bench->log.contains("form over imgblok 0"));
+        QVERIFY(bench->log.contains("form over imgblok 2"));
+        QVERIFY(!bench->log.filter("shpvlak").size());
+        QVERIFY(!bench->log.filter("linschuin").size());
         QCOMPARE(bench->log.last(), QString("form drop imgblok"));
     }
 
@@ -383,6 +464,301 @@ private slots:
         QVERIFY(bench->log.contains("lblonder up"));
         QCOMPARE(bench->log.last(), QString("lbldoel drop lblonder"));
         QCOMPARE(bench->dragged(), nullptr);
+    }
+
+    void labelsAlignWrapAndBorder_data()
+    {
+        QTest::addColumn<Align>("align");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("lines");
+        QTest::addRow("left") << Align::Left << "7" << 1;
+        QTest::addRow("centre") << Align::Centre << "7" << 1;
+        QTest::addRow("right") << Align::Right << "7" << 1;
+        QTest::addRow("wrapped at the width") << Align::Left << "zeven zeven zeven zeven" << 4;
+    }
+
+    // Text starts at the top, on the side it is aligned to, and wraps at the label's width.
+    void labelsAlignWrapAndBorder()
+    {
+        QFETCH(Align, align);
+        QFETCH(QString, caption);
+        QFETCH(int, lines);
+        Label& l = bench->lbldoel;
+        l.move(Twips{3000, 300, 900, 1500}); // room for one "zeven" a line, and for four lines
+        l.font("Arial", 12).align(align);
+        l.setCaption(caption);
+        const QRect ink = inkOf(l);
+        const int w = l.widget()->width();
+        const int lineHeight = QFontMetrics(l.widget()->font()).height();
+        QVERIFY(ink.top() < lineHeight / 2);
+        QVERIFY(ink.right() < w);
+        QCOMPARE((ink.height() + lineHeight / 2) / lineHeight, lines);
+        if (align == Align::Left)
+            QVERIFY(ink.left() < 3);
+        if (align == Align::Right)
+            QVERIFY(ink.right() > w - 4);
+        if (align == Align::Centre)
+            QVERIFY(qAbs(ink.center().x() - w / 2) <= 2);
+        l.setCaption("");
+        QCOMPARE(inkOf(l), QRect());
+        l.border();
+        QCOMPARE(inkOf(l, QPoint(w / 2, l.widget()->height() / 2)), l.widget()->rect());
+    }
+
+    void mouseDownAndUpCarryTheButton_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("clicks");
+        QTest::addRow("left") << Qt::LeftButton << 1 << true;
+        QTest::addRow("right") << Qt::RightButton << 2 << false;
+        QTest::addRow("middle") << Qt::MiddleButton << 4 << false;
+    }
+
+    void mouseDownAndUpCarryTheButton()
+    {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(int, number);
+        QFETCH(bool, clicks);
+        bench->Show();
+        Label& doel = bench->lbldoel;
+        auto log = [&](const char* what) {
+            return [&, what](int b, int, double x, double y) {
+                bench->record(QStringLiteral("%1 %2 %3 %4").arg(what).arg(b).arg(x).arg(y));
+            };
+        };
+        doel.onMouseDown(log("down"));
+        doel.onMouseUp(log("up"));
+        const QPoint at = doel.widget()->mapTo(bench.get(), QPoint(4, 2));
+        child::press(*bench, at, button);
+        child::release(*bench, at, button);
+        QStringList expected{QStringLiteral("down %1 60 30").arg(number), QStringLiteral("up %1 60 30").arg(number)};
+        if (clicks)
+            expected << "lbldoel click";
+        QCOMPARE(bench->log, expected);
+    }
+
+    void dragOverAndDropGiveThePlaceInTheTargetInTwips()
+    {
+        bench->Show();
+        QList<QPointF> overs, drops;
+        bench->lbldoel.onDragOver([&](Control&, double x, double y, DragState) { overs << QPointF(x, y); });
+        bench->lbldoel.onDragDrop([&](Control&, double x, double y) { drops << QPointF(x, y); });
+        const QPoint inTarget = bench->lbldoel.widget()->mapTo(bench.get(), QPoint(10, 5));
+        child::drag(*bench, child::centreOf(bench->imgblok), inTarget);
+        QCOMPARE(overs.last(), QPointF(150, 75));
+        QCOMPARE(drops, QList<QPointF>{QPointF(150, 75)});
+    }
+
+    // Every target hears Enter first, Over while the pointer stays, Leave when it goes; the surface too.
+    void dragOverEntersAndLeavesEachTargetInTurn()
+    {
+        bench->Show();
+        const QPoint blok = child::centreOf(bench->imgblok);
+        const QPoint doel = child::centreOf(bench->lbldoel);
+        const QPoint surface(toPixels(2400), toPixels(2100));
+        QCOMPARE(bench->controlAt(surface), nullptr);
+        child::press(*bench, blok);
+        for (QPoint p : {blok + QPoint(1, 0), blok + QPoint(2, 0), surface, doel, doel + QPoint(1, 1)})
+            child::moveTo(*bench, p);
+        child::release(*bench, doel + QPoint(1, 1));
+        QCOMPARE(bench->log, QStringList({"imgblok over imgblok 0", "imgblok over imgblok 2", "imgblok over imgblok 1",
+                                          "form over imgblok 0", "form over imgblok 1", "lbldoel over imgblok 0",
+                                          "lbldoel over imgblok 2", "lbldoel drop imgblok"}));
+    }
+
+    // A control that appears under a pointer that stands still is found on the next move.
+    void dragFindsControlsThatAppearAndDisappear()
+    {
+        bench->Show();
+        bench->lbldoel.hide();
+        const QPoint doel = child::centreOf(bench->lbldoel);
+        child::drag(*bench, child::centreOf(bench->imgblok), doel, false);
+        QCOMPARE(bench->log.last(), QString("form over imgblok 2"));
+        bench->lbldoel.show();
+        child::moveTo(*bench, doel + QPoint(1, 0));
+        QCOMPARE(bench->log.mid(bench->log.size() - 2), QStringList({"form over imgblok 1", "lbldoel over imgblok 0"}));
+        bench->lbldoel.hide();
+        child::moveTo(*bench, doel);
+        QCOMPARE(bench->log.last(), QString("form over imgblok 0"));
+        child::release(*bench, doel);
+        QCOMPARE(bench->log.last(), QString("form drop imgblok"));
+    }
+
+    void accessibilityReadsEveryControlWhereItLies_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::addColumn<QAccessible::Text>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("label") << "lblin" << QAccessible::StaticText << QAccessible::Name << "in";
+        QTest::addRow("text box") << "txtvak" << QAccessible::EditableText << QAccessible::Value << "47";
+        QTest::addRow("button") << "cmdok" << QAccessible::Button << QAccessible::Name << "OK";
+        QTest::addRow("picture button") << "cmdfoto" << QAccessible::Button << QAccessible::Name << "START";
+        QTest::addRow("picture") << "imgblok" << QAccessible::Graphic << QAccessible::Name << "blok";
+        QTest::addRow("frame") << "frmkader" << QAccessible::Grouping << QAccessible::Name << "kader";
+    }
+
+    void accessibilityReadsEveryControlWhereItLies()
+    {
+        QFETCH(QString, name);
+        QFETCH(QAccessible::Role, role);
+        QFETCH(QAccessible::Text, kind);
+        QFETCH(QString, text);
+        bench->txtvak.setText("47");
+        bench->Show();
+        const Control& c = child::find(*bench, name);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.widget());
+        QVERIFY(a);
+        QCOMPARE(a->role(), role);
+        QCOMPARE(a->text(kind), text);
+        QPoint topLeft = c.place().pixels().topLeft();
+        if (c.container())
+            topLeft += c.container()->place().pixels().topLeft();
+        QCOMPARE(a->rect(), QRect(bench->mapToGlobal(topLeft), c.place().pixels().size()));
+    }
+
+    void statusBarPanelsAreReadable()
+    {
+        Bench window;
+        StatusBar& bar = window.statusBar("StatusBar1", 375);
+        bar.addPanel(StatusBar::PanelKind::Text, 1500, "Gratis software").addPanel(StatusBar::PanelKind::Text, 2000);
+        window.Show();
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(bar.widget());
+        QVERIFY(a);
+        QCOMPARE(a->role(), QAccessible::StatusBar);
+        QCOMPARE(a->childCount(), 2);
+        QAccessibleInterface* second = a->child(1);
+        QCOMPARE(second->text(QAccessible::Name), QString());
+        bar.setPanelText(2, "klaar");
+        QCOMPARE(second->text(QAccessible::Name), QString("klaar"));
+        QCOMPARE(second->rect(), QRect(window.mapToGlobal(QPoint(100, 275)), QSize(133, 25)));
+        QCOMPARE(a->childAt(second->rect().center().x(), second->rect().center().y()), second);
+        QCOMPARE(a->indexOfChild(second), 1);
+        QCOMPARE(second->parent(), a);
+    }
+
+    void graphicalButtonShowsCaptionAndPicture_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("masked");
+        QTest::addRow("picture") << "" << false;
+        QTest::addRow("caption and picture") << "Klik hier" << false;
+        QTest::addRow("caption and masked picture") << "Klik hier" << true;
+    }
+
+    void graphicalButtonShowsCaptionAndPicture()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, masked);
+        CommandButton& knop = bench->cmdfoto;
+        knop.move(Twips{4800, 300, 1500, 1500});
+        knop.caption(caption).picture("welkomknop");
+        const QColor sleeve(0x3F, 0x7F, 0xE0); // a flat colour of that picture
+        if (masked)
+            knop.mask(0xE07F3F);
+        bench->Show();
+        QCOMPARE(pixelsOf(knop, sleeve) > 20, !masked);
+        QCOMPARE(pixelsOf(knop, QColor(0xC0, 0x00, 0xC0)) > 20, true);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(knop.widget());
+        QCOMPARE(a->text(QAccessible::Name), caption.isEmpty() ? QString("START") : caption);
+        QCOMPARE(knop.toolTipText(), QString("START"));
+    }
+
+    void firstFocusFollowsTheTabOrder()
+    {
+        Hooks window;
+        window.setTabOrder({&window.txttwee, &window.cmdeen});
+        window.txttwee.hide();
+        window.Show();
+        QCOMPARE(window.activeControl(), &window.cmdeen);
+        Hooks other;
+        other.setTabOrder({&other.txttwee, &other.cmdeen});
+        other.Show();
+        QCOMPARE(other.activeControl(), &other.txttwee);
+    }
+
+    void loadAndActivateMayShowAndHide_data()
+    {
+        QTest::addColumn<bool>("inLoad");
+        QTest::addColumn<bool>("show");
+        QTest::addColumn<bool>("visible");
+        QTest::addRow("Show in Load") << true << true << true;
+        QTest::addRow("Hide in Load") << true << false << true;
+        QTest::addRow("Show in Activate") << false << true << true;
+        QTest::addRow("Hide in Activate") << false << false << false;
+    }
+
+    void loadAndActivateMayShowAndHide()
+    {
+        QFETCH(bool, inLoad);
+        QFETCH(bool, show);
+        QFETCH(bool, visible);
+        Hooks window;
+        auto act = [show](Hooks& w) { show ? w.Show() : w.Hide(); };
+        (inLoad ? window.onLoad : window.onActivate) = act;
+        window.Show();
+        QCOMPARE(window.loads, 1);
+        QCOMPARE(window.activations, 1);
+        QCOMPARE(window.Visible(), visible);
+        QCOMPARE(window.isVisible(), visible);
+    }
+
+    void changeMayRewriteItsOwnText()
+    {
+        TextBox& box = bench->txtvak;
+        QStringList seen;
+        box.onChange([&] {
+            seen << box.text();
+            if (!box.text().isEmpty() && !box.text().front().isDigit())
+                box.setText("0");
+        });
+        bench->Show();
+        child::type(box, "x");
+        QCOMPARE(box.text(), QString("0"));
+        QCOMPARE(seen, QStringList({"x", "0"}));
+        box.setText("?");
+        QCOMPARE(box.text(), QString("0"));
+    }
+
+    // Handlers that hide the very control the child is pressing or dragging.
+    void handlersMayHideTheirOwnControl()
+    {
+        bench->Show();
+        int clicks = 0;
+        bench->cmdok.onClick([&] {
+            ++clicks;
+            bench->cmdok.hide();
+        });
+        bench->cmdok.setFocus();
+        child::pressKey(*bench, Qt::Key_Return);
+        QVERIFY(!bench->cmdok.visible());
+        QCOMPARE(bench->activeControl(), &bench->txtvak); // the next in the tab order
+        child::pressKey(*bench, Qt::Key_Return);
+        QCOMPARE(clicks, 1);
+
+        bench->lbldoel.onMouseDown([&](int, int, double, double) { bench->lbldoel.hide(); });
+        child::click(bench->lbldoel);
+        QVERIFY(!bench->lbldoel.visible());
+
+        bench->log.clear();
+        bench->imgblok.onDragOver([&](Control&, double, double, DragState) { bench->imgblok.hide(); });
+        child::drag(bench->imgblok, bench->lblonder);
+        QVERIFY(!bench->imgblok.visible());
+        QCOMPARE(bench->log.last(), QString("lblonder drop imgblok"));
+        QVERIFY(!bench->dragged());
+    }
+
+    void windowDestroyedDuringADrag()
+    {
+        bench->Show();
+        child::drag(bench->imgblok, bench->lbldoel, false);
+        QVERIFY(bench->dragged());
+        bench.reset();
+        init();
+        bench->Show();
+        child::drag(bench->imgblok, bench->lbldoel);
+        QCOMPARE(bench->log.last(), QString("lbldoel drop imgblok"));
     }
 
     void controlArraysKeepTheirIndices()
@@ -468,6 +844,18 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(inside.Left(), (screen.width() * 15 - inside.Width()) / 2.0);
         QCOMPARE(inside.Top(), (screen.height() * 15 - inside.Height()) / 2.0);
+        QMdiSubWindow* placed = windows.frame().area()->subWindowList().value(0);
+        QVERIFY(placed);
+        QCOMPARE(placed->pos(), QPoint(toPixels(int(inside.Left())), toPixels(int(inside.Top()))));
+        // The frame hides and shows with the windows inside; hiding it does not end the program.
+        bool ended = false;
+        windows.setEndHandler([&] { ended = true; });
+        setFrameVisible(false);
+        QVERIFY(!inside.isVisible());
+        QVERIFY(!ended);
+        setFrameVisible(true);
+        QVERIFY(inside.isVisible());
+        windows.setEndHandler({});
         windows.closeAll();
     }
 

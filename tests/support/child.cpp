@@ -3,13 +3,15 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
 
 namespace child {
 
 namespace {
 
-QWidget* grabber = nullptr;
+// The widget that took the press; a window may be destroyed while the button is held.
+QPointer<QWidget> grabber;
 Qt::MouseButtons held = Qt::NoButton;
 
 QWidget* widgetAt(forms::Form& form, QPoint pixels)
@@ -42,24 +44,24 @@ QPoint centreOf(const forms::Control& control)
     return w->mapTo(&control.form(), w->rect().center());
 }
 
-void press(forms::Form& form, QPoint pixels)
+void press(forms::Form& form, QPoint pixels, Qt::MouseButton button)
 {
     grabber = widgetAt(form, pixels);
-    held = Qt::LeftButton;
-    send(grabber, QEvent::MouseButtonPress, form, pixels, Qt::LeftButton);
+    held = button;
+    send(grabber, QEvent::MouseButtonPress, form, pixels, button);
 }
 
-void release(forms::Form& form, QPoint pixels)
+void release(forms::Form& form, QPoint pixels, Qt::MouseButton button)
 {
-    QWidget* target = grabber ? grabber : widgetAt(form, pixels);
+    QWidget* target = grabber ? grabber.data() : widgetAt(form, pixels);
     held = Qt::NoButton;
     grabber = nullptr;
-    send(target, QEvent::MouseButtonRelease, form, pixels, Qt::LeftButton);
+    send(target, QEvent::MouseButtonRelease, form, pixels, button);
 }
 
 void moveTo(forms::Form& form, QPoint pixels)
 {
-    QWidget* target = grabber ? grabber : widgetAt(form, pixels);
+    QWidget* target = grabber ? grabber.data() : widgetAt(form, pixels);
     send(target, QEvent::MouseMove, form, pixels, Qt::NoButton);
 }
 

@@ -21,8 +21,8 @@ QPoint centreOf(const forms::Control& control);
 // Presses and releases the left button at a point of the window (pixels) or on a control.
 void click(forms::Form& form, QPoint pixels);
 void click(const forms::Control& control);
-void press(forms::Form& form, QPoint pixels);
-void release(forms::Form& form, QPoint pixels);
+void press(forms::Form& form, QPoint pixels, Qt::MouseButton button = Qt::LeftButton);
+void release(forms::Form& form, QPoint pixels, Qt::MouseButton button = Qt::LeftButton);
 // Moves the pointer to a point of the window, with the left button held or not.
 void moveTo(forms::Form& form, QPoint pixels);
 void moveOver(const forms::Control& control);
