@@ -112,7 +112,7 @@ public:
     // The width in twips of a text in the window's font.
     int TextWidth(const QString& text) const;
 
-    // Every control of the window, and lookup by its described name ("lbl100veld(37)").
+    // Every control of the window, and lookup by its name with its index ("lbl100veld(37)").
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
     Control* control(const QString& objectName) const;
     // The control under a point of the window (pixels), as pointer events see it; null is the surface.

@@ -8,7 +8,7 @@
 // Acts as a child at the computer: the pointer and the keyboard on the real widgets of a window.
 namespace child {
 
-// The control with that described name ("lbl100veld(37)"); the test fails at once if it is missing.
+// The control with that name and index ("lbl100veld(37)"); the test fails at once if it is missing.
 forms::Control& find(const forms::Form& form, const QString& objectName);
 template <class T> T& find(const forms::Form& form, const QString& objectName)
 {
