@@ -15,12 +15,6 @@ using forms::toPixels;
 
 namespace {
 
-// Stands in for the chooser, which the stop button shows.
-class Kiesbord : public forms::Form {
-public:
-    Kiesbord() : forms::Form("frmkiesbasis", "KEUZEBORD", 6000, 4500, 0xFFFFFF) {}
-};
-
 forms::Form& venster(const QString& naam)
 {
     return forms::Registry::instance().form(naam);
@@ -90,7 +84,7 @@ private slots:
     void init()
     {
         auto& windows = forms::Registry::instance();
-        windows.add("frmkiesbasis", [] { return std::make_unique<Kiesbord>(); });
+        child::registerStandInChooser();
         windows.add("frmTbij2", [] { return std::make_unique<bridging::frmTbij2>(); });
         windows.add("frmTaf2", [] { return std::make_unique<bridging::frmTaf2>(); });
         windows.add("frmTaf", [] { return std::make_unique<bridging::frmTaf>(); });

@@ -12,19 +12,6 @@ using R = ScriptedRandom;
 
 namespace {
 
-// Stands in for the chooser, which these windows only show by name.
-class Keuzebord : public Form {
-public:
-    Keuzebord() : Form("frmkiesbasis", "KEUZEBORD", 6000, 4000, 0xFFFFFF) {}
-};
-
-Form& open(const QString& naam)
-{
-    Form& venster = Registry::instance().form(naam);
-    venster.Show();
-    return venster;
-}
-
 Control& c(const Form& f, const QString& naam)
 {
     return child::find(f, naam);
@@ -92,14 +79,14 @@ private slots:
     void initTestCase()
     {
         app::registerWindows();
-        Registry::instance().add("frmkiesbasis", [] { return std::make_unique<Keuzebord>(); });
+        child::registerStandInChooser();
     }
     void cleanup() { Registry::instance().closeAll(); }
 
     void honderdWisseltTerwijlHijZweeft()
     {
         R script{R::draw(5, 9), R::draw(3, 9)};
-        Form& f = open("frmhakselaarH");
+        Form& f = child::open("frmhakselaarH");
         QCOMPARE(f.caption(), QString("honderdtal wisselen"));
         QCOMPARE(vak(f).text(), QString("?"));
         child::click(knop(f, "cmdstart"));
@@ -153,7 +140,7 @@ private slots:
         R script{R::draw(5, 9), R::draw(3, 9)};
         if (juist)
             script.then({R::index(2, 8)});
-        Form& f = open("frmhakselaarH");
+        Form& f = child::open("frmhakselaarH");
         totAntwoordH(f);
         child::type(vak(f), getypt);
         child::click(knop(f, "cmdcontrole"));
@@ -183,7 +170,7 @@ private slots:
     {
         QFETCH(bool, eerstGewisseld);
         R script{R::draw(5, 9), R::draw(3, 9), R::index(0, 8)};
-        Form& f = open("frmhakselaarH");
+        Form& f = child::open("frmhakselaarH");
         child::click(knop(f, "cmdstart"));
         if (eerstGewisseld)
             child::drag(c(f, "cmd100(1)"), c(f, "imghakselaar"));
@@ -209,7 +196,7 @@ private slots:
     void ongebruikteStapBlijftStaan()
     {
         R script{R::draw(5, 9), R::draw(3, 9), R::index(0, 8), R::draw(2, 9), R::draw(1, 9)};
-        Form& f = open("frmhakselaarH");
+        Form& f = child::open("frmhakselaarH");
         child::click(knop(f, "cmdstart"));
         child::drag(c(f, "cmd100(1)"), c(f, "imghakselaar"));
         typeAntwoord(f, "470");
@@ -242,7 +229,7 @@ private slots:
     void voorDeEersteStartIsAllesNul()
     {
         R script{R::index(5, 8)};
-        Form& f = open("frmhakselaarH");
+        Form& f = child::open("frmhakselaarH");
         child::click(vak(f));
         QVERIFY(knop(f, "cmdcontrole").visible());
         child::click(knop(f, "cmdcontrole"));
@@ -253,7 +240,7 @@ private slots:
     void stopGeeftHetKeuzebord()
     {
         R script{R::draw(5, 9), R::draw(3, 9)};
-        Form& f = open("frmhakselaarH");
+        Form& f = child::open("frmhakselaarH");
         totAntwoordH(f);
         child::type(vak(f), "1");
         child::click(knop(f, "cmdcontrole"));
@@ -271,7 +258,7 @@ private slots:
     void tweeWisselsVanHTE()
     {
         R script{R::draw(5, 9), R::draw(3, 9), R::draw(7, 9), R::index(4, 8)};
-        Form& f = open("frmhakselaarHTE");
+        Form& f = child::open("frmhakselaarHTE");
         QCOMPARE(f.caption(), QString("TE aftrekken van honderdtal met wissel van H en van T"));
         child::click(knop(f, "cmdstart"));
         QCOMPARE(bar(f), QString("500 - 37 = -"));
@@ -343,7 +330,7 @@ private slots:
         QFETCH(int, tientallen);
         QFETCH(QString, uitkomst);
         R script{R::draw(A, 9), R::draw(B, 9), R::draw(C, 9), R::draw(D, 5)};
-        Form& f = open("frmhakselaarTE");
+        Form& f = child::open("frmhakselaarTE");
         child::click(knop(f, "Command1"));
         QCOMPARE(bar(f), som);
         QCOMPARE(zichtbaar(f, "cmd10", 0, 9), reeks(0, tientallen - 1));
@@ -355,7 +342,7 @@ private slots:
     void stappenVanTE()
     {
         R script{R::draw(6, 9), R::draw(5, 9), R::draw(4, 9), R::draw(2, 5)};
-        Form& f = open("frmhakselaarTE");
+        Form& f = child::open("frmhakselaarTE");
         QCOMPARE(f.caption(), QString("TE hakselaar"));
         child::click(knop(f, "Command1"));
         QCOMPARE(knop(f, "cmdminT").caption(), QString(" - 20"));
@@ -403,7 +390,7 @@ private slots:
         R script{R::draw(6, 9), R::draw(5, 9), R::draw(4, 9), R::draw(2, 5)};
         if (juist)
             script.then({R::index(7, 8)});
-        Form& f = open("frmhakselaarTE");
+        Form& f = child::open("frmhakselaarTE");
         child::click(knop(f, "Command1"));
         child::click(knop(f, "cmdminT"));
         child::drag(c(f, "cmd10(0)"), c(f, "imghakselaar"));
@@ -424,7 +411,7 @@ private slots:
     void TEVerbeterdEnOpnieuwGecontroleerd()
     {
         R script{R::draw(6, 9), R::draw(5, 9), R::draw(4, 9), R::draw(2, 5), R::index(3, 8)};
-        Form& f = open("frmhakselaarTE");
+        Form& f = child::open("frmhakselaarTE");
         child::click(knop(f, "Command1"));
         typeAntwoord(f, "455");
         child::click(knop(f, "cmdcontrole"));
@@ -440,7 +427,7 @@ private slots:
 
     void TEVoorDeEersteStartIsFout()
     {
-        Form& f = open("frmhakselaarTE");
+        Form& f = child::open("frmhakselaarTE");
         child::click(vak(f));
         child::click(knop(f, "cmdcontrole"));
         QCOMPARE(vak(f).text(), QString("0"));
@@ -462,7 +449,7 @@ private slots:
         QFETCH(bool, gewisseld);
         R script{R::draw(6, 9), R::draw(5, 9), R::draw(4, 9), R::draw(2, 5)};
         script.then({R::draw(2, 9), R::draw(1, 9), R::draw(3, 9), R::draw(1, 5)});
-        Form& f = open("frmhakselaarTE");
+        Form& f = child::open("frmhakselaarTE");
         child::click(knop(f, "Command1"));
         child::click(knop(f, "cmdminT"));
         if (gewisseld)
@@ -489,7 +476,7 @@ private slots:
     void TEStopRuimtOpNaHetKeuzebord()
     {
         R script{R::draw(6, 9), R::draw(5, 9), R::draw(4, 9), R::draw(2, 5)};
-        Form& f = open("frmhakselaarTE");
+        Form& f = child::open("frmhakselaarTE");
         child::click(knop(f, "Command1"));
         child::click(knop(f, "cmdminT"));
         child::click(vak(f));

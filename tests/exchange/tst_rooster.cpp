@@ -12,18 +12,6 @@ using R = ScriptedRandom;
 
 namespace {
 
-class Keuzebord : public Form {
-public:
-    Keuzebord() : Form("frmkiesbasis", "KEUZEBORD", 6000, 4000, 0xFFFFFF) {}
-};
-
-Form& open(const QString& naam)
-{
-    Form& venster = Registry::instance().form(naam);
-    venster.Show();
-    return venster;
-}
-
 TextBox& cel(const Form& f, const QString& rooster, int k)
 {
     return child::find<TextBox>(f, QStringLiteral("%1(%2)").arg(rooster).arg(k));
@@ -68,7 +56,7 @@ private slots:
     void initTestCase()
     {
         app::registerWindows();
-        Registry::instance().add("frmkiesbasis", [] { return std::make_unique<Keuzebord>(); });
+        child::registerStandInChooser();
     }
     void cleanup() { Registry::instance().closeAll(); }
 
@@ -106,7 +94,7 @@ private slots:
         rijenPlus(script);
         for (double d : kolomtrekkingPlus)
             script.then({d});
-        Form& f = open(venster);
+        Form& f = child::open(venster);
         QCOMPARE(f.caption(), titel);
         child::click(knop(f, "cmdstart"));
         QCOMPARE(captions(f, "lblrij", 3), (QStringList{"112", "253", "394", "425"}));
@@ -158,7 +146,7 @@ private slots:
         QFETCH(bool, juist);
         R script;
         rijenPlus(script); // cell 0: 112 + 400
-        Form& f = open("frmroosterH");
+        Form& f = child::open("frmroosterH");
         child::click(knop(f, "cmdstart"));
         child::type(cel(f, "txtroost", 0), getypt);
         child::type(cel(f, "txtroost", 11), "725"); // 425 + 300, and the check button appears
@@ -174,7 +162,7 @@ private slots:
     {
         R script;
         rijenPlus(script);
-        Form& f = open("frmroosterH");
+        Form& f = child::open("frmroosterH");
         child::click(knop(f, "cmdstart"));
         const std::array<int, 4> rij{112, 253, 394, 425};
         const std::array<int, 3> kolom{400, 200, 300};
@@ -202,7 +190,7 @@ private slots:
 
     void voorDeEersteStartIsAllesNul()
     {
-        Form& f = open("frmroosterHE");
+        Form& f = child::open("frmroosterHE");
         child::type(cel(f, "txtroostmin", 11), "x");
         QVERIFY(knop(f, "cmdcontrole2").visible());
         QVERIFY(!knop(f, "cmdcontrole").visible());
@@ -218,7 +206,7 @@ private slots:
     {
         R script;
         rijenPlus(script);
-        Form& f = open("frmroosterH");
+        Form& f = child::open("frmroosterH");
         child::click(knop(f, "cmdstart"));
         child::type(cel(f, "txtroost", 11), "725");
         child::click(knop(f, "cmdcontrole"));

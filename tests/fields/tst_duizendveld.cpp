@@ -58,7 +58,7 @@ private slots:
     void initTestCase()
     {
         auto& windows = forms::Registry::instance();
-        veldtest::registreerKiesbord();
+        child::registerStandInChooser();
         windows.add("frmduizendveldmin", [] { return std::make_unique<fields::frmduizendveldmin>(); });
         windows.add("frmduizendveldplus", [] { return std::make_unique<fields::frmduizendveldplus>(); });
         windows.add("frmduizendveld", [] { return std::make_unique<fields::frmduizendveld>(); });

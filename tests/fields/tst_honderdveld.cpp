@@ -40,7 +40,7 @@ private slots:
     void initTestCase()
     {
         auto& windows = forms::Registry::instance();
-        veldtest::registreerKiesbord();
+        child::registerStandInChooser();
         windows.add("frmhonderdveldmin", [] { return std::make_unique<fields::frmhonderdveldmin>(); });
         windows.add("frmhonderdveldplus", [] { return std::make_unique<fields::frmhonderdveldplus>(); });
         windows.add("frmhonderdveldtel", [] { return std::make_unique<fields::frmhonderdveldtel>(); });

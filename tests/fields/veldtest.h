@@ -12,23 +12,7 @@
 
 namespace veldtest {
 
-// Stands in for the chooser: the stop buttons only need a window of that name to show.
-class Kiesbord : public forms::Form {
-public:
-    Kiesbord() : Form("frmkiesbasis", "KEUZEBORD", 3000, 2000, 0xFFFFFF) {}
-};
-
-inline void registreerKiesbord()
-{
-    forms::Registry::instance().add("frmkiesbasis", [] { return std::make_unique<Kiesbord>(); });
-}
-
-inline forms::Form& open(const QString& name)
-{
-    forms::Form& w = forms::Registry::instance().form(name);
-    w.Show();
-    return w;
-}
+using child::open;
 
 inline forms::Label& cel(forms::Form& w, int n)
 {

@@ -1,5 +1,7 @@
 #include "child.h"
 
+#include "forms/registry.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -29,6 +31,27 @@ void send(QWidget* target, QEvent::Type type, forms::Form& form, QPoint pixels, 
 }
 
 } // namespace
+
+namespace {
+
+class StandInChooser : public forms::Form {
+public:
+    StandInChooser() : Form("frmkiesbasis", "KEUZEBORD", 6000, 4500, 0xFFFFFF) {}
+};
+
+} // namespace
+
+forms::Form& open(const QString& name)
+{
+    forms::Form& window = forms::Registry::instance().form(name);
+    window.Show();
+    return window;
+}
+
+void registerStandInChooser()
+{
+    forms::Registry::instance().add("frmkiesbasis", [] { return std::make_unique<StandInChooser>(); });
+}
 
 forms::Control& find(const forms::Form& form, const QString& objectName)
 {

@@ -8,6 +8,11 @@
 // Acts as a child at the computer: the pointer and the keyboard on the real widgets of a window.
 namespace child {
 
+// Shows the window registered under that name, as the chooser does, and returns it.
+forms::Form& open(const QString& name);
+// Registers a plain window as the chooser: exercise windows only show it by name when the child stops.
+void registerStandInChooser();
+
 // The control with that name and index ("lbl100veld(37)"); the test fails at once if it is missing.
 forms::Control& find(const forms::Form& form, const QString& objectName);
 template <class T> T& find(const forms::Form& form, const QString& objectName)
