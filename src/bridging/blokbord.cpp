@@ -298,12 +298,10 @@ void Blokbord::cmdcontrole_Click()
         imgpop(beloningnr).show();
     }
     const std::uint32_t kleur = juist ? common::kleur::oordeelJuistBlokken : common::kleur::oordeelFout;
-    const QString som = QString::number(getal1) + (opzet.aftrekken ? " - " : " + ") + QString::number(getal2) + " = " +
-                        QString::number(uitkomst);
     shppop.setBackColor(kleur);
     shppop.show();
     lblmemo.setBackColor(kleur);
-    lblmemo.setCaption(QString(juist ? "prima" : "fout") + CRLF + CRLF + som);
+    lblmemo.setCaption(QString(juist ? "prima" : "fout") + CRLF + CRLF + stap(getal1, getal2, uitkomst));
     lblmemo.show();
     naOordeel();
     cmdcontrole.hide();
