@@ -59,13 +59,9 @@ QString DuizendveldStappen::som(int a, int b, int c) const
 void DuizendveldStappen::cmdstart_Click()
 {
     wisoefening();
-    veld.verbergvelden();
     wisveld();
-    veld.wishkies();
     lblhulp.show();
-    veld.verbergBeloningen();
     lblstart.setForeColor(common::kleur::zwart);
-    lblstart.setBackColor(common::veldkleur::oefening);
     trekSom();
     getal1 = std::int16_t(100 * H1 + 10 * T1 + E1);
     getal2 = std::int16_t(100 * H2 + 10 * T2 + E2);
