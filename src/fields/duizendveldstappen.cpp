@@ -46,14 +46,19 @@ void DuizendveldStappen::Form_Activate()
     centreer();
 }
 
+QString DuizendveldStappen::tekenTekst() const
+{
+    return teken_ < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ");
+}
+
 QString DuizendveldStappen::stapknopTekst(int bedrag) const
 {
-    return (teken_ < 0 ? QStringLiteral("-") : QStringLiteral("+")) + QString::number(bedrag);
+    return tekenTekst().trimmed() + QString::number(bedrag);
 }
 
 QString DuizendveldStappen::som(int a, int b, int c) const
 {
-    return QStringLiteral("%1%2%3 = %4").arg(a).arg(teken_ < 0 ? " - " : " + ").arg(b).arg(c);
+    return QStringLiteral("%1%2%3 = %4").arg(a).arg(tekenTekst()).arg(b).arg(c);
 }
 
 void DuizendveldStappen::cmdstart_Click()
@@ -67,7 +72,7 @@ void DuizendveldStappen::cmdstart_Click()
     getal2 = std::int16_t(100 * H2 + 10 * T2 + E2);
     uitkomst = na(getal1, getal2);
     cmdHweg.show();
-    lblstart.setCaption(QStringLiteral("%1%2%3 = ? ").arg(getal1).arg(teken_ < 0 ? " - " : " + ").arg(getal2));
+    lblstart.setCaption(QStringLiteral("%1%2%3 = ? ").arg(getal1).arg(tekenTekst()).arg(getal2));
     cmdHweg.setCaption(stapknopTekst(100 * H2));
     veld.wishkies();
     veld.ShpHkies(H1 + 1).setBackColor(merk);
@@ -119,8 +124,7 @@ void DuizendveldStappen::lbl100veld_Click(int index)
         cmdHweg.hide();
         cmdTweg.hide();
         cmdEweg.hide();
-        lbljuist.setCaption(
-            QStringLiteral("%1%2%3 =%4").arg(getal1).arg(teken_ < 0 ? " - " : " + ").arg(getal2).arg(uitkomst));
+        lbljuist.setCaption(QStringLiteral("%1%2%3 =%4").arg(getal1).arg(tekenTekst()).arg(getal2).arg(uitkomst));
         lbljuist.show();
     } else {
         lbljuist.hide();

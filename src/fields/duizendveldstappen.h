@@ -88,6 +88,7 @@ private:
 
     // The number reached after taking a step of the given amount from n.
     std::int16_t na(int n, int bedrag) const { return std::int16_t(n + teken_ * bedrag); }
+    QString tekenTekst() const;
     QString stapknopTekst(int bedrag) const;
     QString som(int a, int b, int c) const;
 
