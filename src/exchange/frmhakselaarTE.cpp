@@ -159,11 +159,11 @@ void frmhakselaarTE::cmdstop_Click()
     Hide();
     Command1.show();
     cmdstop.show();
-    cmdcontrole.hide();
     verbergBord();
     for (forms::Label* l : {&lblgetal1, &lblgetal2, &lblgetal2b, &lblgetal2c})
         l->setCaption("");
     toonPijl(false);
+    // Emptying the answer box raised its Change, which offers the check button again.
     cmdcontrole.hide();
 }
 
