@@ -12,7 +12,7 @@ void frmroosterHE::vulkolommenplus()
 {
     kolomH = {3, 1, 4};
     for (auto& e : kolomE)
-        e = int16_t(common::Int(common::Rnd() * 9) + 1);
+        e = trek(9);
 }
 
 void frmroosterHE::vulkolommenmin()
@@ -20,7 +20,7 @@ void frmroosterHE::vulkolommenmin()
     kolombH = {2, 1, 4};
     common::Randomize();
     for (auto& e : kolombE)
-        e = int16_t(common::Int(common::Rnd() * 9) + 1);
+        e = trek(9);
 }
 
 } // namespace exchange

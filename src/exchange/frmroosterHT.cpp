@@ -1,7 +1,5 @@
 #include "exchange/frmroosterHT.h"
 
-#include "common/random.h"
-
 namespace exchange {
 
 frmroosterHT::frmroosterHT() : Roosterbord({"frmroosterHT", "HTE + HT   of   HTE - HT", 0x0042CA, 0xFFC6C6, 7320})
@@ -12,14 +10,14 @@ void frmroosterHT::vulkolommenplus()
 {
     kolomH = {4, 2, 3};
     for (auto& t : kolomT)
-        t = int16_t(common::Int(common::Rnd() * 9) + 1);
+        t = trek(9);
 }
 
 void frmroosterHT::vulkolommenmin()
 {
     kolombH = {2, 1, 4};
     for (auto& t : kolombT)
-        t = int16_t(common::Int(common::Rnd() * 9) + 1);
+        t = trek(9);
 }
 
 } // namespace exchange

@@ -10,12 +10,10 @@ namespace exchange {
 
 namespace kleur = common::kleur;
 
-namespace {
-int16_t trek(int n)
+int16_t Roosterbord::trek(int n)
 {
     return int16_t(common::Int(common::Rnd() * n) + 1);
 }
-} // namespace
 
 Roosterbord::Roosterbord(const RoosterOntwerp& ontwerp)
     : Form(ontwerp.naam, ontwerp.titel, 11880, 7935, 0xC0C0C0), o(ontwerp)

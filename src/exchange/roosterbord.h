@@ -31,6 +31,8 @@ protected:
     virtual void vulkolommenmin() = 0;
     virtual int kolomgetal(int j) const = 0;
     virtual int kolomgetalb(int j) const = 0;
+    // A digit drawn from 1 … n, for the rows and for the columns the windows draw.
+    static int16_t trek(int n);
 
     std::array<int16_t, 4> rijH{}, rijT{}, rijE{};
     std::array<int16_t, 3> kolomH{};
