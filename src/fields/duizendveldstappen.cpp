@@ -2,7 +2,6 @@
 
 #include "common/kleuren.h"
 #include "common/logo.h"
-#include "common/random.h"
 #include "forms/registry.h"
 
 namespace fields {
