@@ -108,22 +108,29 @@ void Control::setFontBold(bool bold)
 void Control::setToolTipText(const QString& tip)
 {
     widget_->setToolTip(tip);
+    if (tip.isEmpty())
+        return;
     if (auto* button = dynamic_cast<CommandButton*>(this); button && button->caption().isEmpty())
         widget_->setAccessibleName(tip);
     if (dynamic_cast<Image*>(this))
         widget_->setAccessibleName(tip);
 }
 
-void Control::zOrder()
+void Control::zOrder(int position)
 {
-    setStackKey(--form_.frontKey_);
+    setStackKey(position == SendToBack ? ++form_.backKey_ : --form_.frontKey_);
     form_.restack(widget_->parentWidget());
 }
 
 void Control::setFocus()
 {
-    if (!reachable() || widget_->focusPolicy() == Qt::NoFocus)
+    if (!reachable() || widget_->focusPolicy() == Qt::NoFocus) {
+#ifndef NDEBUG
+        qWarning("SetFocus on %s of %s, which cannot take the focus now (hidden, disabled or a picture)",
+                 qPrintable(widget_->objectName()), qPrintable(form_.name()));
+#endif
         return;
+    }
     widget_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -170,6 +177,12 @@ void Control::raiseClick()
 {
     if (click_)
         click_();
+}
+
+void Control::raiseDblClick()
+{
+    if (dblClick_)
+        dblClick_();
 }
 
 void Control::raiseMouseMove(int button, int shift, QPoint p)

@@ -486,10 +486,20 @@ QString CommandButton::caption() const
     return buttonOf(widget_)->text();
 }
 
+namespace {
+// A picture button without caption or tooltip is still named for a screen reader: by what its face shows
+// ("startknop" reads "start"), until the window gives it a name of its own.
+QString faceName(const QString& role)
+{
+    return role.endsWith(QLatin1String("knop")) ? role.chopped(4) : role;
+}
+} // namespace
+
 CommandButton& CommandButton::setCaption(const QString& caption)
 {
     buttonOf(widget_)->setText(caption);
-    widget_->setAccessibleName(caption.isEmpty() ? widget_->toolTip() : shownText(caption));
+    const QString quiet = widget_->toolTip().isEmpty() ? faceName(pictureRole()) : widget_->toolTip();
+    widget_->setAccessibleName(caption.isEmpty() ? quiet : shownText(caption));
     return *this;
 }
 
@@ -504,7 +514,10 @@ CommandButton& CommandButton::picture(const QString& role)
 {
     pictures::use(role);
     buttonOf(widget_)->graphical = true;
+    const QString before = faceName(buttonOf(widget_)->role);
     buttonOf(widget_)->role = role;
+    if (caption().isEmpty() && (widget_->accessibleName().isEmpty() || widget_->accessibleName() == before))
+        widget_->setAccessibleName(faceName(role));
     widget_->update();
     return *this;
 }

@@ -288,16 +288,32 @@ std::vector<Control*> Form::focusOrder() const
     return order;
 }
 
+namespace {
+bool takesFocus(const Control* c)
+{
+    return c && c->widget()->focusPolicy() != Qt::NoFocus && c->reachable();
+}
+} // namespace
+
+Control* Form::firstFocus() const
+{
+    if (takesFocus(firstFocus_))
+        return firstFocus_;
+    // An exercise opens ready to start: Enter or the space bar starts it, never stops it.
+    if (Control* start = control(QStringLiteral("cmdstart")); tabOrder_.empty() && takesFocus(start))
+        return start;
+    for (Control* c : focusOrder())
+        if (takesFocus(c))
+            return c;
+    return nullptr;
+}
+
 void Form::giveFirstFocus()
 {
     if (Control* current = activeControl(); current && current->reachable())
         return;
-    for (Control* c : focusOrder()) {
-        if (c->widget()->focusPolicy() != Qt::NoFocus && c->reachable()) {
-            c->setFocus();
-            return;
-        }
-    }
+    if (Control* first = firstFocus())
+        first->setFocus();
 }
 
 // The focus never stays on a control that was hidden or disabled: it moves on in the tab order, as
@@ -413,8 +429,9 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
     lastPointer_ = toForm(watched, me->position().toPoint());
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
         return routePress(target, me);
+    case QEvent::MouseButtonDblClick:
+        return routeDoubleClick(target, me);
     case QEvent::MouseMove:
         return routeMove(target, me);
     default:
@@ -424,6 +441,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
 
 bool Form::routePress(Control* target, QMouseEvent* event)
 {
+    secondClick_ = false;
     if (drag_.source)
         return true;
     if (target && !target->reachable())
@@ -441,6 +459,34 @@ bool Form::routePress(Control* target, QMouseEvent* event)
     const int shift = shiftOf(event->modifiers());
     if (target)
         target->raiseMouseDown(button, shift, event->position().toPoint());
+    // A drag begun in MouseDown takes the press from the control: a button would stay drawn pressed, as it
+    // never sees the release that ends the drag.
+    if (target && drag_.source == target && !drag_.automatic)
+        return true;
+    return target && target->layer() == Layer::Graphic;
+}
+
+// Qt delivers the second press of a double click as this event only. A button takes it as a new press, as
+// QPushButton does; everything else hears DblClick in place of MouseDown, and its release raises MouseUp
+// without a second Click.
+bool Form::routeDoubleClick(Control* target, QMouseEvent* event)
+{
+    const bool takesDoubleClicks = !target || !dynamic_cast<CommandButton*>(target);
+    const bool dragging = target && target->dragMode() == DragMode::Automatic;
+    if (!takesDoubleClicks || dragging || event->button() != Qt::LeftButton || drag_.source)
+        return routePress(target, event);
+    if (target && !target->reachable())
+        return true;
+    QWidget* watched = target ? target->widget() : this;
+    const QPoint p = toForm(watched, event->position().toPoint());
+    if (controlAt(p) != target)
+        return target && target->layer() == Layer::Graphic; // passed on from a child control
+    pressed_ = target;
+    secondClick_ = true;
+    if (target)
+        target->raiseDblClick();
+    else
+        Form_DblClick();
     return target && target->layer() == Layer::Graphic;
 }
 
@@ -484,6 +530,8 @@ bool Form::routeRelease(Control* target, QMouseEvent* event)
     }
     Control* pressed = pressed_;
     pressed_ = nullptr;
+    const bool secondClick = secondClick_;
+    secondClick_ = false;
     if (target && !target->reachable())
         return true;
     if (pressed && pressed != target) {
@@ -494,13 +542,14 @@ bool Form::routeRelease(Control* target, QMouseEvent* event)
     if (controlAt(p) != target && !(target && target == pressed))
         return target && target->layer() == Layer::Graphic;
     if (!target) {
-        Form_Click();
+        if (!secondClick)
+            Form_Click();
         return false;
     }
     target->raiseMouseUp(button, shift, event->position().toPoint());
     // Buttons click through their own signal (also for Enter and the space bar).
     if (target->layer() == Layer::Graphic || dynamic_cast<TextBox*>(target) || dynamic_cast<Frame*>(target)) {
-        if (pressed == target && target->widget()->rect().contains(event->position().toPoint()) &&
+        if (pressed == target && !secondClick && target->widget()->rect().contains(event->position().toPoint()) &&
             event->button() == Qt::LeftButton)
             target->raiseClick();
     }

@@ -32,6 +32,11 @@ public:
         for (auto& [i, c] : items_)
             c->onClick([h, i = i] { h(i); });
     }
+    void onDblClick(std::function<void(int)> h)
+    {
+        for (auto& [i, c] : items_)
+            c->onDblClick([h, i = i] { h(i); });
+    }
     void onMouseMove(std::function<void(int, int, int, double, double)> h)
     {
         for (auto& [i, c] : items_)
@@ -120,6 +125,15 @@ public:
     Control* activeControl() const;
     Control* dragged() const { return drag_.source; }
 
+    // The tab order the window declares (empty: design order), and the control it declares to have the focus
+    // when it opens (null: the first that can take it in the tab order).
+    const std::vector<Control*>& tabOrder() const { return tabOrder_; }
+    Control* declaredFirstFocus() const { return firstFocus_; }
+    // Where the focus goes when the window opens: the declared first focus; else the first control that can
+    // take it in the declared tab order; else the visible start button `cmdstart` of an exercise window;
+    // else the first control in design order.
+    Control* firstFocus() const;
+
     // The program's active window: the last one shown or moved to, not changed by other programs.
     static Form* active();
 
@@ -127,6 +141,7 @@ protected:
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
     virtual void Form_Click() {}
+    virtual void Form_DblClick() {}
     virtual void Form_MouseMove(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
     virtual void Form_DragOver(Control& /*source*/, double /*x*/, double /*y*/, DragState /*state*/) {}
     virtual void Form_DragDrop(Control& /*source*/, double /*x*/, double /*y*/) {}
@@ -173,6 +188,8 @@ protected:
 
     // The controls that take part in Tab, in this order (by default: design order).
     void setTabOrder(const std::vector<Control*>& order);
+    // The control that has the focus when the window opens, where the design names one.
+    void setFirstFocus(Control& control) { firstFocus_ = &control; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
@@ -199,6 +216,7 @@ private:
     std::vector<Control*> focusOrder() const;
 
     bool routePress(Control* target, QMouseEvent* event);
+    bool routeDoubleClick(Control* target, QMouseEvent* event);
     bool routeMove(Control* target, QMouseEvent* event);
     bool routeRelease(Control* target, QMouseEvent* event);
     void beginDrag(Control& source, QPoint grabOffset, bool automatic);
@@ -221,12 +239,15 @@ private:
     double top_ = 0;
     int nextStackKey_ = 0;
     int frontKey_ = 0;
+    int backKey_ = 1 << 24; // behind every control of the design
 
     std::vector<std::unique_ptr<Control>> controls_;
     QHash<QWidget*, Control*> byWidget_;
     std::vector<Control*> tabOrder_;
+    Control* firstFocus_ = nullptr;
 
     Control* pressed_ = nullptr;
+    bool secondClick_ = false; // the button held is the second press of a double click
     QPoint lastPointer_; // where the pointer was last seen over the window, in pixels
     struct DragState_ {
         Control* source = nullptr;

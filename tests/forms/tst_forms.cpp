@@ -27,6 +27,7 @@ public:
     QStringList log;
     int loads = 0;
     int activations = 0;
+    bool logSurface = false; // clicks on the window's own surface
 
     Label& lblonder = label("lblonder", {600, 600, 1500, 600}).back(0xC0FFFF).caption("onder");
     CommandButton& cmdok = button("cmdok", {3600, 600, 1200, 600}).caption("OK");
@@ -35,6 +36,7 @@ public:
     Image& imgblok = image("imgblok", {300, 2400, 900, 900}).picture("honderdplaat").dragAutomatic().tip("blok");
     Label& lbldoel = label("lbldoel", {3000, 2400, 1500, 900}).back(0x808080);
     Label& lbluit = label("lbluit", {1500, 2400, 600, 600}).disabled();
+    Image& imgmuur = image("imgmuur", {4800, 1200, 600, 300}).picture("honderdplaat");
     TextBox& txtvak = textBox("txtvak", {3600, 1500, 1200, 495}).centre();
     Frame& frmkader = frame("frmkader", {300, 3450, 2400, 900}).caption("kader");
     Label& lblin = label("lblin", {120, 300, 900, 450}).in(frmkader).back(0x336600).caption("in");
@@ -54,6 +56,16 @@ public:
 protected:
     void Form_Load() override { ++loads; }
     void Form_Activate() override { ++activations; }
+    void Form_Click() override
+    {
+        if (logSurface)
+            record("form click");
+    }
+    void Form_DblClick() override
+    {
+        if (logSurface)
+            record("form dblclick");
+    }
     void Form_DragOver(Control& source, double, double, DragState state) override
     {
         record(QStringLiteral("form over %1 %2").arg(source.name()).arg(int(state)));
@@ -464,6 +476,74 @@ private slots:
         QVERIFY(bench->log.contains("lblonder up"));
         QCOMPARE(bench->log.last(), QString("lbldoel drop lblonder"));
         QCOMPARE(bench->dragged(), nullptr);
+    }
+
+    // One double click: the first click as always, then DblClick in place of a second MouseDown and Click.
+    void doubleClickCountsOnce_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList once{"down", "up", "click", "dblclick", "up"};
+        QTest::addRow("label") << "lbldoel" << once;
+        QTest::addRow("picture") << "imgmuur" << once;
+        QTest::addRow("label in a frame") << "lblin" << once;
+        QTest::addRow("text box") << "txtvak" << once;
+        // A button has no DblClick: the second press is a second Click.
+        QTest::addRow("button") << "cmdok" << QStringList{"down", "up", "click", "down", "up", "click"};
+    }
+
+    void doubleClickCountsOnce()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, expected);
+        bench->Show();
+        Control& c = child::find(*bench, name);
+        QStringList seen;
+        c.onMouseDown([&](int, int, double, double) { seen << "down"; });
+        c.onMouseUp([&](int, int, double, double) { seen << "up"; });
+        c.onClick([&] { seen << "click"; });
+        c.onDblClick([&] { seen << "dblclick"; });
+        child::doubleClick(c);
+        QCOMPARE(seen, expected);
+        // Two clicks apart are two clicks.
+        seen.clear();
+        child::click(c);
+        child::click(c);
+        QCOMPARE(seen.count("click"), 2);
+        QCOMPARE(seen.count("dblclick"), 0);
+    }
+
+    void doubleClickOnTheSurfaceAndWithoutHandler()
+    {
+        bench->Show();
+        bench->logSurface = true;
+        child::doubleClick(*bench, QPoint(toPixels(2400), toPixels(2100)));
+        QCOMPARE(bench->log, QStringList({"form click", "form dblclick"}));
+        // A control without a DblClick handler hears one Click and nothing for the second press.
+        bench->log.clear();
+        child::doubleClick(bench->lbldoel);
+        QCOMPARE(bench->log, QStringList({"lbldoel click"}));
+        // A control array hands the index to its DblClick handler.
+        int twice = 0;
+        bench->lblrij.onDblClick([&](int i) { twice = i; });
+        child::doubleClick(bench->lblrij(2));
+        QCOMPARE(twice, 2);
+    }
+
+    // The click that hides a control shows another one under the pointer: the second press is a double
+    // click there, and it must not click the new control.
+    void doubleClickOnAControlThatGivesWayClicksOnce()
+    {
+        bench->Show();
+        bench->lblachter.move(bench->lblonder.place());
+        bench->lblachter.hide();
+        bench->lblonder.onClick([&] {
+            bench->record("lblonder click");
+            bench->lblonder.hide();
+            bench->lblachter.show();
+        });
+        child::doubleClick(bench->lblonder);
+        QCOMPARE(bench->log, QStringList({"lblonder click"}));
     }
 
     void labelsAlignWrapAndBorder_data()
