@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 using namespace forms;
 
@@ -937,6 +938,48 @@ private slots:
         QVERIFY(inside.isVisible());
         windows.setEndHandler({});
         windows.closeAll();
+    }
+
+    // A window inside the frame belongs to the frame's widget tree alone: whatever takes the tree down
+    // takes the window with it, once, and the registry knows it is gone.
+    void windowInsideTheFrameHasOneOwner()
+    {
+        auto& windows = Registry::instance();
+        windows.add("frmbinnen", [] { return std::make_unique<Inside>(); });
+        windows.setFrame([] { return std::make_unique<MdiFrame>("MDIForm2", "frame"); });
+        setFrameVisible(true);
+        forms::show("frmbinnen");
+        QPointer<Form> inside = windows.existing("frmbinnen");
+        QVERIFY(inside);
+        delete windows.frame().area()->subWindowList().value(0);
+        QVERIFY(!inside);
+        QCOMPARE(windows.existing("frmbinnen"), nullptr);
+        // Asked for again, it is made afresh.
+        forms::show("frmbinnen");
+        QVERIFY(windows.existing("frmbinnen"));
+        windows.closeAll();
+        QCOMPARE(windows.existing("frmbinnen"), nullptr);
+    }
+
+    // Leaving the event loop, however the program ends, takes every window down while Qt is still there.
+    void windowsAreTornDownWhenTheProgramQuits()
+    {
+        auto& windows = Registry::instance();
+        windows.add("frmbinnen", [] { return std::make_unique<Inside>(); });
+        windows.add("frmproef", [] { return std::make_unique<Bench>(); });
+        windows.setFrame([] { return std::make_unique<MdiFrame>("MDIForm2", "frame"); });
+        setFrameVisible(true);
+        forms::show("frmbinnen");
+        forms::show("frmproef");
+        QPointer<Form> inside = windows.existing("frmbinnen");
+        QPointer<Form> outside = windows.existing("frmproef");
+        QPointer<MdiFrame> frame = windows.existingFrame();
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        QVERIFY(!inside);
+        QVERIFY(!outside);
+        QVERIFY(!frame);
+        QCOMPARE(windows.existingFrame(), nullptr);
     }
 
     // Lines follow each other at the font's own height, so a label holds as many lines as it was laid out for.
