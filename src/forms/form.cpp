@@ -587,6 +587,19 @@ void Form::raiseDragOver(Control* target, QPoint pixels, DragState state)
 void Form::dragMoveTo(QPoint pixels)
 {
     drag_.outline->move(pixels - drag_.grabOffset);
+    if (!rect().contains(pixels)) {
+        // Outside the window nothing hears DragOver: the last target hears its Leave, at the edge it left by,
+        // so that a handler that follows the pointer keeps what it moves inside the window.
+        if (drag_.over || drag_.overSurface) {
+            Control* left = drag_.over;
+            drag_.over = nullptr;
+            drag_.overSurface = false;
+            const QPoint edge(std::clamp(pixels.x(), 0, width() - 1), std::clamp(pixels.y(), 0, height() - 1));
+            if (!left || left->reachable())
+                raiseDragOver(left, edge, DragState::Leave);
+        }
+        return;
+    }
     // The hit test is done afresh on every move: controls appear and disappear during a drag.
     Control* target = controlAt(pixels);
     const bool wasSomewhere = drag_.over || drag_.overSurface;
@@ -612,6 +625,8 @@ void Form::dropAt(QPoint pixels)
     if (!source)
         return;
     endDrag();
+    if (!rect().contains(pixels))
+        return; // released outside the window: dropped on nothing
     Control* target = controlAt(pixels);
     if (target)
         target->raiseDragDrop(*source, target->widget()->mapFrom(this, pixels));

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +30,7 @@ public:
     int loads = 0;
     int activations = 0;
     bool logSurface = false; // clicks on the window's own surface
+    QPointF surfaceOver;     // where the window's own DragOver last heard the pointer, in twips
 
     Label& lblonder = label("lblonder", {600, 600, 1500, 600}).back(0xC0FFFF).caption("onder");
     CommandButton& cmdok = button("cmdok", {3600, 600, 1200, 600}).caption("OK");
@@ -67,8 +69,9 @@ protected:
         if (logSurface)
             record("form dblclick");
     }
-    void Form_DragOver(Control& source, double, double, DragState state) override
+    void Form_DragOver(Control& source, double x, double y, DragState state) override
     {
+        surfaceOver = QPointF(x, y);
         record(QStringLiteral("form over %1 %2").arg(source.name()).arg(int(state)));
     }
     void Form_DragDrop(Control& source, double, double) override
@@ -545,6 +548,81 @@ private slots:
         });
         child::doubleClick(bench->lblonder);
         QCOMPARE(bench->log, QStringList({"lblonder click"}));
+    }
+
+    // The name buttons of the day and month windows: MouseDown brings the button to the front and begins the
+    // drag, MouseUp ends it. The button must not stay drawn pressed after the drop, nor click.
+    void manualDragOfAButtonLeavesItUp()
+    {
+        bench->Show();
+        CommandButton& knop = bench->cmdok;
+        auto* pushButton = qobject_cast<QPushButton*>(knop.widget());
+        QVERIFY(pushButton);
+        knop.onMouseDown([&](int, int, double, double) {
+            knop.zOrder();
+            knop.drag(DragAction::Begin);
+        });
+        knop.onMouseUp([&](int, int, double, double) { knop.drag(DragAction::End); });
+        child::drag(knop, bench->lbldoel, false);
+        QVERIFY(!pushButton->isDown());
+        QCOMPARE(bench->dragged(), &knop);
+        child::release(*bench, child::centreOf(bench->lbldoel));
+        QVERIFY(!pushButton->isDown());
+        QVERIFY(!bench->log.contains("cmdok click"));
+        QCOMPARE(bench->log.last(), QString("lbldoel drop cmdok"));
+        // The button still clicks as before once the drag is over.
+        knop.onMouseDown({});
+        knop.onMouseUp({});
+        child::click(knop);
+        QCOMPARE(bench->log.last(), QString("cmdok click"));
+    }
+
+    // Beyond the window's edge nothing hears DragOver: the target it left hears Leave, and a release out there
+    // drops on nothing.
+    void dragThatLeavesTheWindow_data()
+    {
+        QTest::addColumn<bool>("automatic");
+        QTest::addRow("automatic drag") << true;
+        QTest::addRow("drag from code") << false;
+    }
+
+    void dragThatLeavesTheWindow()
+    {
+        QFETCH(bool, automatic);
+        bench->Show();
+        Control* source = &bench->imgblok;
+        if (!automatic) {
+            source = &bench->lblonder;
+            source->onMouseDown([source](int, int, double, double) { source->drag(DragAction::Begin); });
+            source->onMouseUp([source](int, int, double, double) { source->drag(DragAction::End); });
+        }
+        const QString name = source->name();
+        const QPoint doel = child::centreOf(bench->lbldoel);
+        const QPoint rechtsBuiten(bench->width() + 40, doel.y());
+        child::drag(*bench, child::centreOf(*source), doel, false);
+        child::moveTo(*bench, rechtsBuiten);
+        QCOMPARE(bench->log.last(), QStringLiteral("lbldoel over %1 1").arg(name));
+        const int before = bench->log.size();
+        child::moveTo(*bench, rechtsBuiten + QPoint(20, 10));
+        QCOMPARE(bench->log.size(), before);
+        // Over the surface, then out again: the surface hears its Leave at the edge.
+        const QPoint surface(toPixels(2400), toPixels(2100));
+        child::moveTo(*bench, surface);
+        QCOMPARE(bench->log.last(), QStringLiteral("form over %1 0").arg(name));
+        child::moveTo(*bench, QPoint(surface.x(), bench->height() + 30));
+        QCOMPARE(bench->log.last(), QStringLiteral("form over %1 1").arg(name));
+        QVERIFY(bench->surfaceOver.y() < bench->ScaleHeight());
+        QVERIFY(bench->surfaceOver.y() >= 0);
+        // Back in, and released outside: no drop anywhere, and the drag is over.
+        child::moveTo(*bench, doel);
+        QCOMPARE(bench->log.last(), QStringLiteral("lbldoel over %1 0").arg(name));
+        child::moveTo(*bench, QPoint(-30, doel.y()));
+        child::release(*bench, QPoint(-30, doel.y()));
+        QVERIFY2(bench->log.filter("drop").isEmpty(), qPrintable(bench->log.join("; ")));
+        QCOMPARE(bench->dragged(), nullptr);
+        // The next drag starts afresh.
+        child::drag(*bench, child::centreOf(*source), doel);
+        QCOMPARE(bench->log.last(), QStringLiteral("lbldoel drop %1").arg(name));
     }
 
     void labelsAlignWrapAndBorder_data()
