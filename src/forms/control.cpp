@@ -32,13 +32,31 @@ void Control::setVisible(bool visible)
 void Control::setEnabled(bool enabled)
 {
     enabled_ = enabled;
-    // Graphic controls and frames keep their look when disabled: only their pointer events stop,
-    // and that is decided by the window's routing. Buttons and text boxes really refuse input.
-    if (layer_ == Layer::Windowed && !dynamic_cast<Frame*>(this))
-        widget_->setEnabled(enabled);
+    applyEnabled();
+    // A disabled frame disables what lies in it: Tab no longer reaches its buttons and text boxes.
+    if (dynamic_cast<Frame*>(this))
+        for (const auto& c : form_.controls())
+            for (const Control* f = c->container_; f; f = f->container_)
+                if (f == this) {
+                    c->applyEnabled();
+                    break;
+                }
     widget_->update();
     if (!enabled)
         form_.keepFocusReachable();
+}
+
+void Control::applyEnabled()
+{
+    // Graphic controls and frames keep their look when disabled: only their pointer events stop,
+    // and that is decided by the window's routing. Buttons and text boxes really refuse input, also when
+    // a frame they lie in is disabled; their own Enabled flag stays as it was set.
+    if (layer_ != Layer::Windowed || dynamic_cast<Frame*>(this))
+        return;
+    bool enabled = true;
+    for (const Control* c = this; c; c = c->container_)
+        enabled = enabled && c->enabled_;
+    widget_->setEnabled(enabled);
 }
 
 bool Control::showing() const
@@ -163,6 +181,7 @@ void Control::placeIn(Frame& frame)
     widget_->setParent(frame.widget());
     widget_->setGeometry(place_.pixels());
     widget_->setVisible(visible_);
+    applyEnabled();
     form_.stackDirty_ = true;
 }
 

@@ -127,6 +127,7 @@ public:
 protected:
     void placeIn(Frame& frame);
     virtual void applyColours();
+    void applyEnabled();
     QWidget* widget_;
 
 private:

@@ -13,7 +13,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -43,6 +45,7 @@ public:
     TextBox& txtvak = textBox("txtvak", {3600, 1500, 1200, 495}).centre();
     Frame& frmkader = frame("frmkader", {300, 3450, 2400, 900}).caption("kader");
     Label& lblin = label("lblin", {120, 300, 900, 450}).in(frmkader).back(0x336600).caption("in");
+    TextBox& txtin = textBox("txtin", {1140, 300, 900, 450}).in(frmkader).back(0xFFFF80);
     CommandButton& cmdfoto =
         button("cmdfoto", {4800, 3450, 1000, 700}).graphical(0xC000C0).picture("startknop").tip("START");
     Shape& shpvlak = shape("shpvlak", {3000, 3450, 900, 900}).back(0xFF0000).opaque();
@@ -623,6 +626,65 @@ private slots:
         // The next drag starts afresh.
         child::drag(*bench, child::centreOf(*source), doel);
         QCOMPARE(bench->log.last(), QStringLiteral("lbldoel drop %1").arg(name));
+    }
+
+    // A disabled frame disables its contents for the keyboard too, and they keep their look and their own flag.
+    void disabledFrameKeepsTabOutOfItsTextBoxes()
+    {
+        bench->Show();
+        const auto tabbedTo = [&] {
+            QSet<Control*> seen;
+            for (int i = 0; i < 12; ++i) {
+                child::pressKey(*bench, Qt::Key_Tab);
+                seen << bench->activeControl();
+            }
+            return seen;
+        };
+        bench->txtvak.setFocus();
+        QVERIFY(tabbedTo().contains(&bench->txtin));
+        bench->txtin.setFocus();
+        bench->frmkader.setEnabled(false);
+        QVERIFY(bench->activeControl() != &bench->txtin);
+        QVERIFY(!tabbedTo().contains(&bench->txtin));
+        QVERIFY(bench->txtin.enabled());
+        QCOMPARE(bench->txtin.lineEdit()->palette().color(QPalette::Disabled, QPalette::Base), bgr(0xFFFF80));
+        bench->txtin.setEnabled(false);
+        bench->frmkader.setEnabled(true);
+        QVERIFY(!tabbedTo().contains(&bench->txtin)); // still off by its own flag
+        bench->txtin.setEnabled(true);
+        QVERIFY(tabbedTo().contains(&bench->txtin));
+    }
+
+    // The day window wants the last of an array in front: ZOrder sends a control to the back of its layer too.
+    void zOrderSendsToTheBack()
+    {
+        bench->Show();
+        const QPoint overlap(toPixels(1400), toPixels(1000)); // lblonder lies over lblachter there
+        QCOMPARE(bench->controlAt(overlap), &bench->lblonder);
+        bench->lblonder.zOrder(SendToBack);
+        QCOMPARE(bench->controlAt(overlap), &bench->lblachter);
+        bench->lblonder.zOrder(BringToFront);
+        QCOMPARE(bench->controlAt(overlap), &bench->lblonder);
+        // Sent to the back, a label still lies over nothing windowed: the layers stay.
+        bench->lbldoel.move(3600, 600);
+        bench->cmdok.zOrder(SendToBack);
+        QCOMPARE(bench->controlAt(child::centreOf(bench->cmdok)), &bench->cmdok);
+    }
+
+    // SetFocus on a control that cannot take it does nothing; a debug build says so, for the maintainer.
+    void setFocusOnAHiddenControlWarnsInDebugBuilds()
+    {
+        bench->Show();
+        bench->txtvak.setFocus();
+        bench->cmdok.hide();
+        const QRegularExpression warning("SetFocus on cmdok of frmbench");
+#ifdef NDEBUG
+        QTest::failOnWarning(warning);
+#else
+        QTest::ignoreMessage(QtWarningMsg, warning);
+#endif
+        bench->cmdok.setFocus();
+        QCOMPARE(bench->activeControl(), &bench->txtvak);
     }
 
     void labelsAlignWrapAndBorder_data()
