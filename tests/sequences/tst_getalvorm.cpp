@@ -110,8 +110,12 @@ private slots:
         QTest::addColumn<QString>("kiesknop");
         QTest::addColumn<QString>("venster");
         QTest::addColumn<QString>("titel");
-        QTest::newRow("reading") << "cmdgetalvorm" << "frmgetalvorm" << "HTE getal benoemen";
-        QTest::newRow("building") << "cmddeler" << "frmgetalvorm2" << "HTE hoeveelheid aanklikken";
+        QTest::newRow("reading") << "cmdgetalvorm"
+                                 << "frmgetalvorm"
+                                 << "HTE getal benoemen";
+        QTest::newRow("building") << "cmddeler"
+                                  << "frmgetalvorm2"
+                                  << "HTE hoeveelheid aanklikken";
     }
     void deKiezerOpentBeide()
     {
@@ -150,20 +154,24 @@ private slots:
         QTest::addColumn<QStringList>("cijfersTE"); // empty: wrong
         QTest::addColumn<QStringList>("woord");
         const QStringList fout;
-        QTest::newRow("345 leading zero, blanks") << cijfers(3, 4, 5) << " 0345 " << " 0345 "
-                                                  << QStringList{"3", "4", "5"}
-                                                  << QStringList{"driehonderd", "vijfenveertig"};
-        QTest::newRow("315 teen") << cijfers(3, 1, 5) << "315" << "315" << QStringList{"3", "1", "5"}
-                                  << QStringList{"driehonderd", "vijftien"};
-        QTest::newRow("111 least") << cijfers(1, 1, 1) << "111" << "111" << QStringList{"1", "1", "1"}
-                                   << QStringList{"honderd", "elf"};
-        QTest::newRow("999 most") << cijfers(9, 9, 9) << "999" << "999" << QStringList{"9", "9", "9"}
+        QTest::newRow("345 leading zero, blanks")
+            << cijfers(3, 4, 5) << " 0345 "
+            << " 0345 " << QStringList{"3", "4", "5"} << QStringList{"driehonderd", "vijfenveertig"};
+        QTest::newRow("315 teen") << cijfers(3, 1, 5) << "315"
+                                  << "315" << QStringList{"3", "1", "5"} << QStringList{"driehonderd", "vijftien"};
+        QTest::newRow("111 least") << cijfers(1, 1, 1) << "111"
+                                   << "111" << QStringList{"1", "1", "1"} << QStringList{"honderd", "elf"};
+        QTest::newRow("999 most") << cijfers(9, 9, 9) << "999"
+                                  << "999" << QStringList{"9", "9", "9"}
                                   << QStringList{"negenhonderd", "negenennegentig"};
-        QTest::newRow("empty") << cijfers(3, 4, 5) << "" << "0" << fout << QStringList{"", ""};
-        QTest::newRow("digits apart") << cijfers(3, 4, 5) << "3 4 5" << "0" << fout << QStringList{"", ""};
-        QTest::newRow("other number") << cijfers(3, 4, 5) << "354" << "354" << fout << QStringList{"", ""};
-        QTest::newRow("too large") << cijfers(3, 4, 5) << "99999999999" << "99999999999" << fout
-                                   << QStringList{"", ""};
+        QTest::newRow("empty") << cijfers(3, 4, 5) << ""
+                               << "0" << fout << QStringList{"", ""};
+        QTest::newRow("digits apart") << cijfers(3, 4, 5) << "3 4 5"
+                                      << "0" << fout << QStringList{"", ""};
+        QTest::newRow("other number") << cijfers(3, 4, 5) << "354"
+                                      << "354" << fout << QStringList{"", ""};
+        QTest::newRow("too large") << cijfers(3, 4, 5) << "99999999999"
+                                   << "99999999999" << fout << QStringList{"", ""};
     }
     void lezen()
     {

@@ -11,10 +11,10 @@ using common::getalwoorden::woord;
 
 namespace {
 
-const QStringList basis = {"nul",      "een",       "twee",      "drie",     "vier",      "vijf",     "zes",
-                           "zeven",    "acht",      "negen",     "tien",     "elf",       "twaalf",   "dertien",
-                           "veertien", "vijftien",  "zestien",   "zeventien", "achttien", "negentien"};
-const QMap<QString, int> tientallen = {{"twintig", 20}, {"dertig", 30},  {"veertig", 40}, {"vijftig", 50},
+const QStringList basis = {"nul",      "een",      "twee",    "drie",      "vier",     "vijf",     "zes",
+                           "zeven",    "acht",     "negen",   "tien",      "elf",      "twaalf",   "dertien",
+                           "veertien", "vijftien", "zestien", "zeventien", "achttien", "negentien"};
+const QMap<QString, int> tientallen = {{"twintig", 20}, {"dertig", 30},   {"veertig", 40}, {"vijftig", 50},
                                        {"zestig", 60},  {"zeventig", 70}, {"tachtig", 80}, {"negentig", 90}};
 
 // The value of a tens-and-units word: a basic word, a tens word, or units + "en" (after twee and
