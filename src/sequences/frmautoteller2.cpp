@@ -118,21 +118,22 @@ frmautoteller2::frmautoteller2()
 // The arrows from the second number to the place totals, and from there down to the written-out row.
 std::array<forms::Line*, 18> frmautoteller2::maakPijlen()
 {
-    // The arrows from the second number to the place totals, and from there down to the written-out row.
-    const int ends[][4] = {
-        {5040, 1200, 3000, 1920}, {3120, 1440, 3000, 1920}, {3000, 1920, 3480, 2040}, // Line13, Line14, Line15
-        {5280, 1200, 4560, 2040}, {4560, 1680, 4560, 2040}, {4560, 2040, 4920, 1920}, // Line1, Line2, Line3
-        {5640, 1200, 6360, 2040}, {6360, 1680, 6360, 2040}, {6000, 1920, 6360, 2040}, // Line4, Line5, Line6
-        {2640, 2880, 2640, 3600}, {2880, 3360, 2640, 3600}, {2400, 3360, 2640, 3600}, // Line16, Line17, Line18
-        {4560, 2880, 4560, 3600}, {4320, 3360, 4560, 3600}, {4800, 3360, 4560, 3600}, // Line7, Line8, Line9
-        {6720, 2880, 6720, 3840}, {6960, 3600, 6720, 3840}, {6480, 3600, 6720, 3840}, // Line12, Line10, Line11
+    struct Pijl {
+        const char* naam;
+        int x1, y1, x2, y2;
     };
-    const char* namen[] = {"Line13", "Line14", "Line15", "Line1", "Line2", "Line3", "Line4",  "Line5",  "Line6",
-                           "Line16", "Line17", "Line18", "Line7", "Line8", "Line9", "Line12", "Line10", "Line11"};
+    const Pijl pijl[] = {
+        {"Line13", 5040, 1200, 3000, 1920}, {"Line14", 3120, 1440, 3000, 1920}, {"Line15", 3000, 1920, 3480, 2040},
+        {"Line1", 5280, 1200, 4560, 2040},  {"Line2", 4560, 1680, 4560, 2040},  {"Line3", 4560, 2040, 4920, 1920},
+        {"Line4", 5640, 1200, 6360, 2040},  {"Line5", 6360, 1680, 6360, 2040},  {"Line6", 6000, 1920, 6360, 2040},
+        {"Line16", 2640, 2880, 2640, 3600}, {"Line17", 2880, 3360, 2640, 3600}, {"Line18", 2400, 3360, 2640, 3600},
+        {"Line7", 4560, 2880, 4560, 3600},  {"Line8", 4320, 3360, 4560, 3600},  {"Line9", 4800, 3360, 4560, 3600},
+        {"Line12", 6720, 2880, 6720, 3840}, {"Line10", 6960, 3600, 6720, 3840}, {"Line11", 6480, 3600, 6720, 3840},
+    };
     std::array<forms::Line*, 18> gemaakt{};
     for (std::size_t i = 0; i < gemaakt.size(); ++i) {
-        const auto& p = ends[i];
-        gemaakt[i] = &line(namen[i], p[0], p[1], p[2], p[3]).lineWidth(5);
+        const Pijl& p = pijl[i];
+        gemaakt[i] = &line(p.naam, p.x1, p.y1, p.x2, p.y2).lineWidth(5);
     }
     return gemaakt;
 }

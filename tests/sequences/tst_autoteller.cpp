@@ -58,6 +58,15 @@ QStringList knoppen(const Form& f)
     return r;
 }
 
+// Whether one control is drawn in front of another.
+bool voor(const Form& f, const QString& voorste, const QString& achterste)
+{
+    const QWidget* a = child::find(f, voorste).widget();
+    const QWidget* b = child::find(f, achterste).widget();
+    const QObjectList& kinderen = a->parentWidget()->children();
+    return kinderen.indexOf(a) > kinderen.indexOf(b);
+}
+
 const QStringList stappen = {"cmdplus100", "cmdplus10", "cmdplus1", "cmdmin10", "cmdmin1"};
 
 void druk(const Form& f, const QStringList& namen)
@@ -114,6 +123,18 @@ private slots:
         QCOMPARE(knop(f, "cmdstop").toolTipText(), QString("stop !"));
         QCOMPARE(child::find<Image>(f, "imggroen(0)").pictureRole(), QString("groenteken"));
         QCOMPARE(child::find<Image>(f, "imgrood(1)").pictureRole(), QString("roodteken"));
+    }
+
+    // The stroke lies over the "=" it strikes through; the arrows lie over the bands they cross.
+    void voorEnAchter()
+    {
+        Form& f = child::open("frmautoteller2");
+        QVERIFY(voor(f, "linefout", "lblgelijk"));
+        QVERIFY(voor(f, "lblgelijk", "Shape2"));
+        QVERIFY(voor(f, "Line13", "Shape2"));
+        QVERIFY(voor(f, "Line12", "Shape1"));
+        QVERIFY(voor(f, "lblgetal1kopie", "Shape1"));
+        QVERIFY(voor(f, "imggroen(1)", "Shape2"));
     }
 
     void optellen()

@@ -90,6 +90,15 @@ QList<double> cijfers(int h, int t, int e)
     return {R::draw(h, 9), R::draw(t, 9), R::draw(e, 9)};
 }
 
+// Whether one control is drawn in front of another.
+bool voor(const Form& f, const QString& voorste, const QString& achterste)
+{
+    const QWidget* a = child::find(f, voorste).widget();
+    const QWidget* b = child::find(f, achterste).widget();
+    const QObjectList& kinderen = a->parentWidget()->children();
+    return kinderen.indexOf(a) > kinderen.indexOf(b);
+}
+
 void klik(const Form& f, const QString& naam, int keer)
 {
     for (int i = 0; i < keer; ++i)
@@ -144,6 +153,21 @@ private slots:
         QCOMPARE(child::find(f, "img10T(10)").place(), (Twips{6960, 3480, 900, 90}));
         QCOMPARE(child::find(f, "img1E(10)").place(), (Twips{10320, 1560, 150, 135}));
         QCOMPARE(child::find<Image>(f, "img1E(3)").pictureRole(), QString("eenheid"));
+    }
+
+    // The pictures and labels lie on their panels and bands, the letter buttons over the letters.
+    void voorEnAchter()
+    {
+        Form& f = child::open("frmgetalvorm2");
+        QVERIFY(voor(f, "img100H(1)", "Shape2"));
+        QVERIFY(voor(f, "Shape2", "Shape4"));
+        QVERIFY(voor(f, "img1E(1)", "Shape3"));
+        QVERIFY(voor(f, "lblcontroH", "Shape8"));
+        QVERIFY(voor(f, "imgpijl", "Shape8"));
+        QVERIFY(voor(f, "lblmaak", "Shape5"));
+        QVERIFY(voor(f, "lblmemo(0)", "Shape5"));
+        QVERIFY(voor(f, "cmdH", "lblcontroH"));
+        QVERIFY(voor(f, "Image1", "Shape6"));
     }
 
     void lezen_data()
