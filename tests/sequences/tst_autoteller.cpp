@@ -4,6 +4,7 @@
 #include "child.h"
 #include "forms/registry.h"
 #include "scriptedrandom.h"
+#include "voorgrond.h"
 
 #include <QTest>
 
@@ -56,15 +57,6 @@ QStringList knoppen(const Form& f)
         if (knop(f, n).visible())
             r << n;
     return r;
-}
-
-// Whether one control is drawn in front of another.
-bool voor(const Form& f, const QString& voorste, const QString& achterste)
-{
-    const QWidget* a = child::find(f, voorste).widget();
-    const QWidget* b = child::find(f, achterste).widget();
-    const QObjectList& kinderen = a->parentWidget()->children();
-    return kinderen.indexOf(a) > kinderen.indexOf(b);
 }
 
 const QStringList stappen = {"cmdplus100", "cmdplus10", "cmdplus1", "cmdmin10", "cmdmin1"};

@@ -4,6 +4,7 @@
 #include "child.h"
 #include "forms/registry.h"
 #include "scriptedrandom.h"
+#include "voorgrond.h"
 
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -88,15 +89,6 @@ void vergelijkKnoppen(const Form& f, bool start, bool stop, bool controle)
 QList<double> cijfers(int h, int t, int e)
 {
     return {R::draw(h, 9), R::draw(t, 9), R::draw(e, 9)};
-}
-
-// Whether one control is drawn in front of another.
-bool voor(const Form& f, const QString& voorste, const QString& achterste)
-{
-    const QWidget* a = child::find(f, voorste).widget();
-    const QWidget* b = child::find(f, achterste).widget();
-    const QObjectList& kinderen = a->parentWidget()->children();
-    return kinderen.indexOf(a) > kinderen.indexOf(b);
 }
 
 void klik(const Form& f, const QString& naam, int keer)
