@@ -16,6 +16,9 @@
 #include "fields/frmhonderdveldplus.h"
 #include "fields/frmhonderdveldtel.h"
 #include "forms/registry.h"
+#include "sequences/frmautoteller2.h"
+#include "sequences/frmgetalvorm.h"
+#include "sequences/frmgetalvorm2.h"
 #include "shell/MDIForm2.h"
 #include "shell/frminfo.h"
 #include "shell/frmkiesbasis.h"
@@ -42,6 +45,11 @@ void registerWindows()
     windows.add("frmhonderdveldmin", [] { return std::make_unique<fields::frmhonderdveldmin>(); });
     windows.add("frmhonderdveldplus", [] { return std::make_unique<fields::frmhonderdveldplus>(); });
     windows.add("frmhonderdveldtel", [] { return std::make_unique<fields::frmhonderdveldtel>(); });
+
+    // Reading and building three-digit numbers, and the odometer.
+    windows.add("frmgetalvorm", [] { return std::make_unique<sequences::frmgetalvorm>(); });
+    windows.add("frmgetalvorm2", [] { return std::make_unique<sequences::frmgetalvorm2>(); });
+    windows.add("frmautoteller2", [] { return std::make_unique<sequences::frmautoteller2>(); });
 
     // Bridging a ten with base-ten blocks.
     windows.add("frmTbij2", [] { return std::make_unique<bridging::frmTbij2>(); });
