@@ -137,21 +137,19 @@ forms::Label& frmdelen::tellerLabel(const QString& naam, int left)
 void frmdelen::Form_Load()
 {
     centreer();
-    teller = 0;
-    totaal = 0;
-    toontellers();
+    tellersOpNul();
 }
 
 void frmdelen::Form_Activate()
 {
     centreer();
-    teller = 0;
-    totaal = 0;
-    toontellers();
+    tellersOpNul();
 }
 
-void frmdelen::toontellers()
+void frmdelen::tellersOpNul()
 {
+    teller = 0;
+    totaal = 0;
     lblteller.setCaption(getal(teller));
     lbltotaal.setCaption(getal(totaal));
 }
@@ -284,9 +282,7 @@ void frmdelen::cmdnieuw2_Click()
     for (auto& [i, dino] : imgdino)
         dino->hide();
     wisoefening();
-    teller = 0;
-    totaal = 0;
-    toontellers();
+    tellersOpNul();
     cmdnieuw2.hide();
     cmdstart.hide();
     kleurgroen();
@@ -301,9 +297,7 @@ void frmdelen::cmdstop_Click()
     wisoefening();
     lblmemo.setCaption(QString());
     veld.wisnummers();
-    teller = 0;
-    totaal = 0;
-    toontellers();
+    tellersOpNul();
     cmdnieuw2.hide();
     kleurgroen();
     cmdstart.show();

@@ -92,7 +92,7 @@ private:
 
     void controleereinde();
     void wisoefening();
-    void toontellers();
+    void tellersOpNul();
     void verbergperknoppen();
     void verbergantwoorden();
     void toonantwoorden();
