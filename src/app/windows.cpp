@@ -16,6 +16,7 @@
 #include "fields/frmhonderdveldplus.h"
 #include "fields/frmhonderdveldtel.h"
 #include "forms/registry.h"
+#include "muldiv/frmdelen.h"
 #include "sequences/frmautoteller2.h"
 #include "sequences/frmgetalvorm.h"
 #include "sequences/frmgetalvorm2.h"
@@ -63,6 +64,9 @@ void registerWindows()
     windows.add("frmroosterH", [] { return std::make_unique<exchange::frmroosterH>(); });
     windows.add("frmroosterHE", [] { return std::make_unique<exchange::frmroosterHE>(); });
     windows.add("frmroosterHT", [] { return std::make_unique<exchange::frmroosterHT>(); });
+
+    // Division into groups on the product field (no window opens it).
+    windows.add("frmdelen", [] { return std::make_unique<muldiv::frmdelen>(); });
 }
 
 } // namespace app
