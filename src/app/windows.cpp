@@ -16,6 +16,9 @@
 #include "fields/frmhonderdveldplus.h"
 #include "fields/frmhonderdveldtel.h"
 #include "forms/registry.h"
+#include "sequences/frm100veldtiental.h"
+#include "sequences/frmgetalreeks.h"
+#include "sequences/frmgetalrij.h"
 #include "shell/MDIForm2.h"
 #include "shell/frminfo.h"
 #include "shell/frmkiesbasis.h"
@@ -42,6 +45,11 @@ void registerWindows()
     windows.add("frmhonderdveldmin", [] { return std::make_unique<fields::frmhonderdveldmin>(); });
     windows.add("frmhonderdveldplus", [] { return std::make_unique<fields::frmhonderdveldplus>(); });
     windows.add("frmhonderdveldtel", [] { return std::make_unique<fields::frmhonderdveldtel>(); });
+
+    // Number sequences, number rows, and the previous and next ten.
+    windows.add("frmgetalreeks", [] { return std::make_unique<sequences::frmgetalreeks>(); });
+    windows.add("frmgetalrij", [] { return std::make_unique<sequences::frmgetalrij>(); });
+    windows.add("frm100veldtiental", [] { return std::make_unique<sequences::frm100veldtiental>(); });
 
     // Bridging a ten with base-ten blocks.
     windows.add("frmTbij2", [] { return std::make_unique<bridging::frmTbij2>(); });
