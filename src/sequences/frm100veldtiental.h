@@ -20,8 +20,10 @@ private:
     forms::ControlArray<forms::Label> lblgetal = getallen();
     Eindbeloning beloning;
     forms::ControlArray<forms::TextBox> txtinvul = vakken();
+    // Lies over the top strip; the strip shows through around the text.
     forms::Label& lblbeloning = label("lblbeloning", {2280, 120, 7215, 495})
                                     .back(achtergrond)
+                                    .transparent()
                                     .fore(geel)
                                     .font("Arial", 21.75, false, true)
                                     .centre();
