@@ -17,7 +17,10 @@
 #include "fields/frmhonderdveldtel.h"
 #include "forms/registry.h"
 #include "muldiv/frmdelen.h"
+#include "sequences/frm100veldtiental.h"
 #include "sequences/frmautoteller2.h"
+#include "sequences/frmgetalreeks.h"
+#include "sequences/frmgetalrij.h"
 #include "sequences/frmgetalvorm.h"
 #include "sequences/frmgetalvorm2.h"
 #include "shell/MDIForm2.h"
@@ -51,6 +54,11 @@ void registerWindows()
     windows.add("frmgetalvorm", [] { return std::make_unique<sequences::frmgetalvorm>(); });
     windows.add("frmgetalvorm2", [] { return std::make_unique<sequences::frmgetalvorm2>(); });
     windows.add("frmautoteller2", [] { return std::make_unique<sequences::frmautoteller2>(); });
+
+    // Number sequences, number rows, and the previous and next ten.
+    windows.add("frmgetalreeks", [] { return std::make_unique<sequences::frmgetalreeks>(); });
+    windows.add("frmgetalrij", [] { return std::make_unique<sequences::frmgetalrij>(); });
+    windows.add("frm100veldtiental", [] { return std::make_unique<sequences::frm100veldtiental>(); });
 
     // Bridging a ten with base-ten blocks.
     windows.add("frmTbij2", [] { return std::make_unique<bridging::frmTbij2>(); });
