@@ -80,7 +80,8 @@ Kralenbord::Kralenbord(forms::Form& venster, const Ontwerp& ontwerp)
       cmdstop2(knop("cmdstop2", ontwerp.stopLeft, donkerrood, "stopknop", "stop !").hidden()),
       cmdstart(knop("cmdstart", ontwerp.startLeft, 0xC000C0, "startknop", ontwerp.knopTips ? "start" : "")),
       cmdnaar10(stapknop("cmdnaar10", ontwerp.naar10Left)), cmdverder(stapknop("cmdverder", ontwerp.verderLeft)),
-      shpstip(stippen()), lblmult1(somLabel("lblmult1", 0)),
+      shpstip(stippen()), lnetot10(been("lnetot10", ontwerp.beenLinks, -1)),
+      lneverder10(been("lneverder10", ontwerp.beenRechts, 1)), lblmult1(somLabel("lblmult1", 0)),
       lblplus(somLabel("lblplus", 1, ontwerp.aftrekken ? "-" : "+")), lblmult2(somLabel("lblmult2", 2)),
       lblgelijk(somLabel("lblgelijk", 3, "=")), lblgetal1b(somLabel("lblgetal1b", 4)),
       lblplus2(somLabel("lblplus2", 5, lblplus.caption())), lblgetal2b(somLabel("lblgetal2b", 6)),
@@ -88,7 +89,6 @@ Kralenbord::Kralenbord(forms::Form& venster, const Ontwerp& ontwerp)
       lblgelijk2(somLabel("lblgelijk2", 9, "=")), lbluitkomst(somLabel("lbluitkomst", 10)),
       lbltot10b(splitsLabel("lbltot10b", ontwerp.tot10Left)),
       lblverder10b(splitsLabel("lblverder10b", ontwerp.verder10Left)),
-      lnetot10(been("lnetot10", ontwerp.beenLinks, -1)), lneverder10(been("lneverder10", ontwerp.beenRechts, 1)),
       Image2(maak_.image("Image2", {ontwerp.logoLeft, 7440, 480, 420})
                  .picture("logo")
                  .tip(ontwerp.logoTip ? common::logoTip : QString())),
@@ -179,7 +179,8 @@ forms::ControlArray<forms::Label> Kralenbord::maakCijfers()
     forms::ControlArray<forms::Label> cijfers;
     if (ontwerp_.getallen == Getallen::TotTwintig) {
         for (int i = 0; i <= 20; ++i) {
-            const int breedte = i < 10 ? 255 : 375;
+            // Two digits at this size need a little more than the bead's own room to show whole.
+            const int breedte = i < 10 ? 255 : 435;
             const Twips plaats{kraalMidden(i) - breedte / 2, 4560, breedte, 495};
             cijfers_.at(std::size_t(i)) = &cijferlabel(maak_.label(vastLabel(i), plaats), 18).caption(getal(i));
         }

@@ -81,8 +81,11 @@ public:
     forms::CommandButton& cmdnaar10;
     forms::CommandButton& cmdverder;
 
-    // The dots lie over the labels of the rest; the split over the band.
+    // The dots lie over the labels of the rest, and the legs of the split over the sum row: they start
+    // at the foot of the second number.
     forms::ControlArray<forms::Shape> shpstip;
+    forms::Line& lnetot10;
+    forms::Line& lneverder10;
     forms::Label& lblmult1;
     forms::Label& lblplus;
     forms::Label& lblmult2;
@@ -96,8 +99,6 @@ public:
     forms::Label& lbluitkomst;
     forms::Label& lbltot10b;
     forms::Label& lblverder10b;
-    forms::Line& lnetot10;
-    forms::Line& lneverder10;
 
     forms::Image& Image2;
     // The beads on the string, the numbers under them, the bars of the tens; the bird sits behind all

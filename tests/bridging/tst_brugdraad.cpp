@@ -477,7 +477,7 @@ private slots:
     }
 
     // The bird sits behind the string, its bead, the numbers and the bars; the red dots lie on the labels
-    // of the rest.
+    // of the rest, and the legs of the split start on the sum row.
     void watVoorLigt()
     {
         forms::Form& w = child::open("frmbrugdraad2min");
@@ -487,6 +487,8 @@ private slots:
         QVERIFY(voor(child::find(w, "Shpdraad(4)"), child::find(w, "Line1")));
         QVERIFY(voor(child::find(w, "shpstip(1)"), child::find(w, "lblgetal2c")));
         QVERIFY(voor(child::find(w, "shpstip(2)"), child::find(w, "lblverder10b")));
+        QVERIFY(voor(child::find(w, "lnetot10"), child::find(w, "lblplus")));
+        QVERIFY(voor(child::find(w, "lneverder10"), child::find(w, "lblmult2")));
         QVERIFY(voor(child::find(w, "Shape2"), child::find(w, "Shape4")));
     }
 
