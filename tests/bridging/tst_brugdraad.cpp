@@ -461,8 +461,8 @@ private slots:
         QCOMPARE(w.caption(), titel);
         QCOMPARE(w.backColor(), common::kleur::wit);
         QStringList getoond;
-        for (const char* naam : {"cmdstart", "cmdnaar10", "cmdverder", "cmdstop2", "Image2"})
-            getoond << child::find(w, naam).toolTipText();
+        for (const char* knopnaam : {"cmdstart", "cmdnaar10", "cmdverder", "cmdstop2", "Image2"})
+            getoond << child::find(w, knopnaam).toolTipText();
         QCOMPARE(getoond, tips);
 
         // The steps are used in the direction the bird flies: from right to left when taking away.
