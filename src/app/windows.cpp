@@ -3,6 +3,12 @@
 #include "bridging/frmTaf.h"
 #include "bridging/frmTaf2.h"
 #include "bridging/frmTbij2.h"
+#include "bridging/frmbrugdraad2.h"
+#include "bridging/frmbrugdraad2b.h"
+#include "bridging/frmbrugdraad2min.h"
+#include "bridging/frmbrugdraad2minb.h"
+#include "bridging/frmbrugdraadmin.h"
+#include "bridging/frmoptel.h"
 #include "exchange/frmhakselaarH.h"
 #include "exchange/frmhakselaarHTE.h"
 #include "exchange/frmhakselaarTE.h"
@@ -59,6 +65,13 @@ void registerWindows()
     windows.add("frmgetalreeks", [] { return std::make_unique<sequences::frmgetalreeks>(); });
     windows.add("frmgetalrij", [] { return std::make_unique<sequences::frmgetalrij>(); });
     windows.add("frm100veldtiental", [] { return std::make_unique<sequences::frm100veldtiental>(); });
+    // Crossing a ten on the bead string, and the unfinished addition sketch.
+    windows.add("frmbrugdraad2", [] { return std::make_unique<bridging::frmbrugdraad2>(); });
+    windows.add("frmbrugdraad2min", [] { return std::make_unique<bridging::frmbrugdraad2min>(); });
+    windows.add("frmbrugdraad2b", [] { return std::make_unique<bridging::frmbrugdraad2b>(); });
+    windows.add("frmbrugdraad2minb", [] { return std::make_unique<bridging::frmbrugdraad2minb>(); });
+    windows.add("frmbrugdraadmin", [] { return std::make_unique<bridging::frmbrugdraadmin>(); });
+    windows.add("frmoptel", [] { return std::make_unique<bridging::frmoptel>(); });
 
     // Bridging a ten with base-ten blocks.
     windows.add("frmTbij2", [] { return std::make_unique<bridging::frmTbij2>(); });
