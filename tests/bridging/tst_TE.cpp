@@ -507,6 +507,31 @@ private slots:
                                             "84 - 4 = 80", "80 - 3 = 77"}));
     }
 
+    // A drag let go over the H area brings the loose hundred back, in the newer subtracting window
+    // while the hundred has not been exchanged: here a loose ten left from the sum before, moved
+    // quickly enough not to be seen over the T area.
+    void losgelatenInHetHVlakKomtHetLosseHonderdTerug()
+    {
+        ScriptedRandom script{S::draw(3, 9), S::draw(5, 9), S::draw(4, 9), S::draw(7, 9), S::index(2, 8),
+                              S::draw(2, 9), S::draw(6, 9), S::draw(1, 9), S::draw(5, 9)};
+        forms::Form& w = venster("frmTEaf2");
+        w.Show();
+        child::click(knop(w, "cmdstart"));
+        rekenAf(w, 77);
+        child::drag(w, child::centreOf(child::find(w, "imgbijT(1)")), vrijInT);
+        child::click(knop(w, "cmdrestT"));
+        child::click(knop(w, "cmdstart"));
+        QCOMPARE(getoond(w, "img100H"), QList<int>{1});
+        QCOMPARE(getoond(w, "img10T"), reeks(0, 2));
+
+        child::press(w, child::centreOf(child::find(w, "img10T(0)")));
+        child::moveTo(w, vrijInH);
+        child::release(w, vrijInH);
+        QCOMPARE(getoond(w, "img100H"), QList<int>({0, 1}));
+        QVERIFY(!zichtbaar(w, "cmdrestT"));
+        QCOMPARE(lbl(w, "lbluitleg").caption(), klikOp("- 20"));
+    }
+
     // A step taken again after the verdict can leave the loose ten on the board at stop. After
     // reopening, a click or a drag of it changes nothing: there is no sum to work on.
     void losseTienNaStopDoetNiets_data()
@@ -734,6 +759,11 @@ private slots:
         QCOMPARE(lbl(w, "lblmemo").caption(), "prima" + CRLF + CRLF + "653 - 86 = 567");
         QCOMPARE(lbl(w, "lblsom").caption(), QString("570 - 3 = 567"));
         QCOMPARE(getoond(w, "img100H"), reeks(1, 5));
+        // A ten taken away and dropped on a hundred brings the loose hundred back; it exchanges nothing.
+        child::drag(child::find(w, "imgbijT(1)"), child::find(w, "img100H(1)"));
+        QCOMPARE(getoond(w, "img100H"), reeks(0, 5));
+        QCOMPARE(getoond(w, "img10T"), reeks(1, 6));
+        QVERIFY(!zichtbaar(w, "cmdrestT"));
 
         child::click(knop(w, "cmdstop"));
         w.Show();
