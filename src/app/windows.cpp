@@ -1,5 +1,9 @@
 #include "app/windows.h"
 
+#include "bridging/frmTEaf.h"
+#include "bridging/frmTEaf2.h"
+#include "bridging/frmTEbij.h"
+#include "bridging/frmTEbij2.h"
 #include "bridging/frmTaf.h"
 #include "bridging/frmTaf2.h"
 #include "bridging/frmTbij2.h"
@@ -77,6 +81,12 @@ void registerWindows()
     windows.add("frmTbij2", [] { return std::make_unique<bridging::frmTbij2>(); });
     windows.add("frmTaf2", [] { return std::make_unique<bridging::frmTaf2>(); });
     windows.add("frmTaf", [] { return std::make_unique<bridging::frmTaf>(); });
+
+    // Bridging tens and ones with base-ten blocks, adding and subtracting.
+    windows.add("frmTEbij2", [] { return std::make_unique<bridging::frmTEbij2>(); });
+    windows.add("frmTEbij", [] { return std::make_unique<bridging::frmTEbij>(); });
+    windows.add("frmTEaf2", [] { return std::make_unique<bridging::frmTEaf2>(); });
+    windows.add("frmTEaf", [] { return std::make_unique<bridging::frmTEaf>(); });
 
     // Exchanging with the chopper, and the grids.
     windows.add("frmhakselaarH", [] { return std::make_unique<exchange::frmhakselaarH>(); });
