@@ -69,6 +69,7 @@ void registerWindows()
     windows.add("frmgetalreeks", [] { return std::make_unique<sequences::frmgetalreeks>(); });
     windows.add("frmgetalrij", [] { return std::make_unique<sequences::frmgetalrij>(); });
     windows.add("frm100veldtiental", [] { return std::make_unique<sequences::frm100veldtiental>(); });
+
     // Crossing a ten on the bead string, and the unfinished addition sketch.
     windows.add("frmbrugdraad2", [] { return std::make_unique<bridging::frmbrugdraad2>(); });
     windows.add("frmbrugdraad2min", [] { return std::make_unique<bridging::frmbrugdraad2min>(); });

@@ -236,6 +236,16 @@ private:
 
 } // namespace
 
+// The way back: the button with the stop face, whatever its name in that window.
+forms::Control* stopButton(const forms::Form& window)
+{
+    for (const auto& control : window.controls())
+        if (auto* button = dynamic_cast<forms::CommandButton*>(control.get());
+            button && button->pictureRole() == "stopknop")
+            return button;
+    return nullptr;
+}
+
 class TestStorm : public QObject {
     Q_OBJECT
 
@@ -291,7 +301,7 @@ private slots:
         }
 
         // Once the exercise is over, stop shows the chooser and hides the window.
-        forms::Control* stop = window.control("cmdstop");
+        forms::Control* stop = stopButton(window);
         QVERIFY2(stop, qPrintable(name + " has no stop button"));
         for (int i = 0; i < 4000 && !(window.Visible() && stop->showing() && stop->enabled()); ++i)
             storm.actTowardsTheEnd();
