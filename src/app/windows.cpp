@@ -16,6 +16,8 @@
 #include "fields/frmhonderdveldplus.h"
 #include "fields/frmhonderdveldtel.h"
 #include "forms/registry.h"
+#include "muldiv/frmdeelTE.h"
+#include "muldiv/frmmaalTE.h"
 #include "shell/MDIForm2.h"
 #include "shell/frminfo.h"
 #include "shell/frmkiesbasis.h"
@@ -55,6 +57,10 @@ void registerWindows()
     windows.add("frmroosterH", [] { return std::make_unique<exchange::frmroosterH>(); });
     windows.add("frmroosterHE", [] { return std::make_unique<exchange::frmroosterHE>(); });
     windows.add("frmroosterHT", [] { return std::make_unique<exchange::frmroosterHT>(); });
+
+    // Multiplying and dividing: splitting, worked examples, dealing blocks, division facts, column division.
+    windows.add("frmmaalTE", [] { return std::make_unique<muldiv::frmmaalTE>(); });
+    windows.add("frmdeelTE", [] { return std::make_unique<muldiv::frmdeelTE>(); });
 }
 
 } // namespace app
