@@ -16,6 +16,7 @@
 #include "fields/frmhonderdveldplus.h"
 #include "fields/frmhonderdveldtel.h"
 #include "forms/registry.h"
+#include "muldiv/frmcijferdeel.h"
 #include "muldiv/frmdeelTE.h"
 #include "muldiv/frmmaalTE.h"
 #include "shell/MDIForm2.h"
@@ -61,6 +62,7 @@ void registerWindows()
     // Multiplying and dividing: splitting, worked examples, dealing blocks, division facts, column division.
     windows.add("frmmaalTE", [] { return std::make_unique<muldiv::frmmaalTE>(); });
     windows.add("frmdeelTE", [] { return std::make_unique<muldiv::frmdeelTE>(); });
+    windows.add("frmcijferdeel", [] { return std::make_unique<muldiv::frmcijferdeel>(); });
 }
 
 } // namespace app
