@@ -18,6 +18,7 @@
 #include "forms/registry.h"
 #include "muldiv/frmcijferdeel.h"
 #include "muldiv/frmdeelTE.h"
+#include "muldiv/frmdelen4.h"
 #include "muldiv/frmmaalTE.h"
 #include "shell/MDIForm2.h"
 #include "shell/frminfo.h"
@@ -63,6 +64,7 @@ void registerWindows()
     windows.add("frmmaalTE", [] { return std::make_unique<muldiv::frmmaalTE>(); });
     windows.add("frmdeelTE", [] { return std::make_unique<muldiv::frmdeelTE>(); });
     windows.add("frmcijferdeel", [] { return std::make_unique<muldiv::frmcijferdeel>(); });
+    windows.add("frmdelen4", [] { return std::make_unique<muldiv::frmdelen4>(); });
 }
 
 } // namespace app
