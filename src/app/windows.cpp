@@ -17,6 +17,8 @@
 #include "fields/frmhonderdveldtel.h"
 #include "forms/registry.h"
 #include "muldiv/frmcijferdeel.h"
+#include "muldiv/frmcijferdelen.h"
+#include "muldiv/frmcijferdelen2.h"
 #include "muldiv/frmdeelTE.h"
 #include "muldiv/frmdelen4.h"
 #include "muldiv/frmmaalTE.h"
@@ -65,6 +67,8 @@ void registerWindows()
     windows.add("frmdeelTE", [] { return std::make_unique<muldiv::frmdeelTE>(); });
     windows.add("frmcijferdeel", [] { return std::make_unique<muldiv::frmcijferdeel>(); });
     windows.add("frmdelen4", [] { return std::make_unique<muldiv::frmdelen4>(); });
+    windows.add("frmcijferdelen", [] { return std::make_unique<muldiv::frmcijferdelen>(); });
+    windows.add("frmcijferdelen2", [] { return std::make_unique<muldiv::frmcijferdelen2>(); });
 }
 
 } // namespace app
