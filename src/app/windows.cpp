@@ -21,6 +21,7 @@
 #include "muldiv/frmcijferdelen2.h"
 #include "muldiv/frmdeelTE.h"
 #include "muldiv/frmdelen4.h"
+#include "muldiv/frmdelenTE.h"
 #include "muldiv/frmmaalTE.h"
 #include "shell/MDIForm2.h"
 #include "shell/frminfo.h"
@@ -69,6 +70,7 @@ void registerWindows()
     windows.add("frmdelen4", [] { return std::make_unique<muldiv::frmdelen4>(); });
     windows.add("frmcijferdelen", [] { return std::make_unique<muldiv::frmcijferdelen>(); });
     windows.add("frmcijferdelen2", [] { return std::make_unique<muldiv::frmcijferdelen2>(); });
+    windows.add("frmdelenTE", [] { return std::make_unique<muldiv::frmdelenTE>(); });
 }
 
 } // namespace app
