@@ -26,7 +26,14 @@
 #include "fields/frmhonderdveldplus.h"
 #include "fields/frmhonderdveldtel.h"
 #include "forms/registry.h"
+#include "muldiv/frmcijferdeel.h"
+#include "muldiv/frmcijferdelen.h"
+#include "muldiv/frmcijferdelen2.h"
+#include "muldiv/frmdeelTE.h"
 #include "muldiv/frmdelen.h"
+#include "muldiv/frmdelen4.h"
+#include "muldiv/frmdelenTE.h"
+#include "muldiv/frmmaalTE.h"
 #include "sequences/frm100veldtiental.h"
 #include "sequences/frmautoteller2.h"
 #include "sequences/frmgetalreeks.h"
@@ -96,6 +103,15 @@ void registerWindows()
     windows.add("frmroosterH", [] { return std::make_unique<exchange::frmroosterH>(); });
     windows.add("frmroosterHE", [] { return std::make_unique<exchange::frmroosterHE>(); });
     windows.add("frmroosterHT", [] { return std::make_unique<exchange::frmroosterHT>(); });
+
+    // Multiplying and dividing: splitting, worked examples, dealing blocks, division facts, column division.
+    windows.add("frmmaalTE", [] { return std::make_unique<muldiv::frmmaalTE>(); });
+    windows.add("frmdeelTE", [] { return std::make_unique<muldiv::frmdeelTE>(); });
+    windows.add("frmcijferdeel", [] { return std::make_unique<muldiv::frmcijferdeel>(); });
+    windows.add("frmdelen4", [] { return std::make_unique<muldiv::frmdelen4>(); });
+    windows.add("frmcijferdelen", [] { return std::make_unique<muldiv::frmcijferdelen>(); });
+    windows.add("frmcijferdelen2", [] { return std::make_unique<muldiv::frmcijferdelen2>(); });
+    windows.add("frmdelenTE", [] { return std::make_unique<muldiv::frmdelenTE>(); });
 
     // Division into groups on the product field (no window opens it).
     windows.add("frmdelen", [] { return std::make_unique<muldiv::frmdelen>(); });
