@@ -3,6 +3,9 @@
 #include "bridging/frmTaf.h"
 #include "bridging/frmTaf2.h"
 #include "bridging/frmTbij2.h"
+#include "calendar/frmsleepdag.h"
+#include "calendar/frmsleepmaand.h"
+#include "calendar/frmtijdsdag.h"
 #include "exchange/frmhakselaarH.h"
 #include "exchange/frmhakselaarHTE.h"
 #include "exchange/frmhakselaarTE.h"
@@ -55,6 +58,11 @@ void registerWindows()
     windows.add("frmroosterH", [] { return std::make_unique<exchange::frmroosterH>(); });
     windows.add("frmroosterHE", [] { return std::make_unique<exchange::frmroosterHE>(); });
     windows.add("frmroosterHT", [] { return std::make_unique<exchange::frmroosterHT>(); });
+
+    // Ordering days and months, and day arithmetic.
+    windows.add("frmsleepdag", [] { return std::make_unique<calendar::frmsleepdag>(); });
+    windows.add("frmsleepmaand", [] { return std::make_unique<calendar::frmsleepmaand>(); });
+    windows.add("frmtijdsdag", [] { return std::make_unique<calendar::frmtijdsdag>(); });
 }
 
 } // namespace app
