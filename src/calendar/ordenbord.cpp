@@ -203,8 +203,11 @@ void Ordenbord::cmdcijfer_MouseUp(int index)
     cmdcijfer(index).drag(forms::DragAction::End);
 }
 
+// A name taken beyond the window's edge stays where it last lay inside, within the child's reach.
 void Ordenbord::Form_DragOver(forms::Control& source, double x, double y)
 {
+    if (x < 0 || y < 0 || x >= venster_.ScaleWidth() || y >= venster_.ScaleHeight())
+        return;
     source.move(twips(x - source.width() / 2.0), twips(y - source.height() / 2.0));
 }
 

@@ -223,6 +223,19 @@ private slots:
         QCOMPARE(f.dragged(), nullptr);
     }
 
+    void aNameStaysInsideTheWindow()
+    {
+        Form& f = child::open("frmsleepdag");
+        CommandButton& b = naam(f, 3);
+        const QPoint voor = plaats(b);
+        const QPoint buiten(-20, f.height() + 20);
+        child::press(f, child::centreOf(b));
+        child::moveTo(f, buiten);
+        child::release(f, buiten);
+        QCOMPARE(plaats(b), voor);
+        QCOMPARE(f.dragged(), nullptr);
+    }
+
     void allNamesSnappedInOrderTurnGreen_data() { vensters(); }
     void allNamesSnappedInOrderTurnGreen()
     {
