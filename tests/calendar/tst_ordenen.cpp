@@ -316,9 +316,14 @@ private slots:
     {
         QFETCH(int, muisknop);
         QFETCH(QString, boven);
+        R script;
         Form& f = child::open("frmsleepdag");
-        zetNeer(f, naam(f, 0), pixels(4000, 4300), child::centreOf(naam(f, 0)));
-        zetNeer(f, naam(f, 1), pixels(5000, 4500), child::centreOf(naam(f, 1)));
+        // Monday and Tuesday overlap; the others lie apart on the right.
+        const QList<QPoint> plaatsen{{3250, 3925}, {4250, 4125}, {6500, 2500}, {7000, 2600},
+                                     {7500, 2700}, {8000, 2800}, {8500, 2900}};
+        for (const QPoint& p : plaatsen)
+            script.then({R::draw(p.y(), 5700), R::draw(p.x(), 10080)});
+        child::click(knop(f, "cmdstart"));
         const QPoint overlap = pixels(4500, 4400);
         QCOMPARE(f.controlAt(overlap), &naam(f, 1));
 
