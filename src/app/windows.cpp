@@ -13,6 +13,9 @@
 #include "bridging/frmbrugdraad2minb.h"
 #include "bridging/frmbrugdraadmin.h"
 #include "bridging/frmoptel.h"
+#include "calendar/frmsleepdag.h"
+#include "calendar/frmsleepmaand.h"
+#include "calendar/frmtijdsdag.h"
 #include "exchange/frmhakselaarH.h"
 #include "exchange/frmhakselaarHTE.h"
 #include "exchange/frmhakselaarTE.h"
@@ -115,6 +118,11 @@ void registerWindows()
 
     // Division into groups on the product field (no window opens it).
     windows.add("frmdelen", [] { return std::make_unique<muldiv::frmdelen>(); });
+
+    // Ordering days and months, and day arithmetic.
+    windows.add("frmsleepdag", [] { return std::make_unique<calendar::frmsleepdag>(); });
+    windows.add("frmsleepmaand", [] { return std::make_unique<calendar::frmsleepmaand>(); });
+    windows.add("frmtijdsdag", [] { return std::make_unique<calendar::frmtijdsdag>(); });
 }
 
 } // namespace app
