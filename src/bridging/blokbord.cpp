@@ -38,6 +38,12 @@ const Pijlen& pijlVan(bool aftrekken, bool eenheden)
     return eenheden ? pijlNaarTE : pijlNaarT;
 }
 
+// The arrow of the ten's move: from the E column into the T column when adding, the other way when subtracting.
+constexpr Pijlen pijlEnaarT{{{8520, 1440, 7920, 1440}, {7920, 1440, 8280, 1680}, {7920, 1440, 8280, 1200}}};
+constexpr Pijlen pijlTnaarE{{{8520, 1440, 7920, 1440}, {8160, 1200, 8520, 1440}, {8160, 1680, 8520, 1440}}};
+
+constexpr std::uint32_t kolomGrijs = 0x8C8C8C;
+
 // The reward pictures of the tens windows; the tens-and-ones windows show them lower, beside their E column.
 constexpr std::array<Twips, 8> beloningen{{{8400, 1440, 1185, 1290},
                                            {8280, 1440, 1230, 1320},
@@ -105,7 +111,9 @@ Blokbord::Blokbord(const QString& name, const QString& caption, const Opzet& o)
                       [](int k, const Opzet&) {
                           return k == 0 ? Twips{1200, 6360, 900, 90} : Twips{6840, 4080 + 240 * (k - 1), 900, 90};
                       })),
-      lijnpijl1(pijl("lijnpijl1", 0)), lijnpijl2(pijl("lijnpijl2", 1)), lijnpijl3(pijl("lijnpijl3", 2)),
+      img1E(blokjesE("img1E", 1, 1200)), imgbijE(blokjesE("imgbijE", 0, 3960)), lijnpijlE1(pijlE("lijnpijlE1", 0)),
+      lijnpijlE2(pijlE("lijnpijlE2", 1)), lijnpijlE3(pijlE("lijnpijlE3", 2)), lijnpijl1(pijl("lijnpijl1", 0)),
+      lijnpijl2(pijl("lijnpijl2", 1)), lijnpijl3(pijl("lijnpijl3", 2)),
       shppop(shape("shppop", {8040, opzet.eenheden ? 3120 : 1080, 1815, 3375}, forms::ShapeKind::RoundedRectangle)
                  .opaque()
                  .back(common::kleur::wit)
@@ -135,13 +143,25 @@ Blokbord::Blokbord(const QString& name, const QString& caption, const Opzet& o)
       lblH(label("lblH", opzet.smal ? Twips{360, 1080, 5295, 2775} : Twips{120, 1080, 5895, 2775}).back(vlakRood)),
       lblT(label("lblT", {kolomLeft(), 1080, kolomWidth(), 2775}).back(vlakRood)),
       lblbijT(label("lblbijT", {kolomLeft(), 3840, kolomWidth(), 2655}).back(vlakGroen)),
+      lblEent(opzet.eenheden && !opzet.aftrekken ? &label("lblEent", {8280, 1080, 1335, 615}).back(vlakRood) : nullptr),
+      lblshape2(opzet.eenheden && opzet.aftrekken ? &label("lblshape2", {8280, 1080, 1335, 615}).back(vlakRood)
+                                                  : nullptr),
+      Shape5(opzet.eenheden ? &shape("Shape5", {8280, 3840, 1335, 615}).opaque().back(vlakGroen) : nullptr),
+      Shape2(opzet.eenheden && opzet.aftrekken
+                 ? &shape("Shape2", {8280, 1920, 1335, 615}).opaque().back(vlakRood).hidden()
+                 : nullptr),
       Shape7(shape("Shape7", {360, 4080, 5295, 2055}, forms::ShapeKind::RoundedRectangle)
                  .borderColour(common::kleur::wit)
                  .borderWidth(5)),
       Shape3(shape("Shape3", {0, 0, 11895, 975}).opaque().back(somKleur)),
       Shape4(shape("Shape4", {9960, 960, 1935, 5775}).opaque().back(paneelKleur)),
       Shape6(shape("Shape6", {0, 6600, 12975, 1335}).opaque().back(0xFFA74F)),
-      Shape1(shape("Shape1", {0, 960, 6135, 5655}).opaque().back(0x808080))
+      Shape1(shape("Shape1", {0, 960, 6135, 5655}).opaque().back(0x808080)),
+      Shape8(!opzet.eenheden   ? nullptr
+             : opzet.aftrekken ? &shape("Shape8", {8400, 7080, 1935, 5655}).opaque().back(kolomGrijs)
+                               : &shape("Shape8", {8040, 960, 1935, 5655}).opaque().back(kolomGrijs)),
+      Shape9(opzet.eenheden && opzet.aftrekken ? &shape("Shape9", {8040, 960, 1935, 5655}).opaque().back(kolomGrijs)
+                                               : nullptr)
 {
     for (auto& [i, plaatje] : imgpop)
         plaatje->picture(QStringLiteral("beloning%1").arg(i)).hidden();
@@ -174,9 +194,9 @@ Blokbord::Blokbord(const QString& name, const QString& caption, const Opzet& o)
         if (somStaat())
             img100H_DragDrop();
     });
-    img10T.onClick([this](int index) {
+    img10T.onClick([this](int) {
         if (somStaat())
-            img10T_Click(index);
+            img10T_Click();
     });
     img10T.onDragDrop([this](int, forms::Control&, double, double) {
         if (somStaat())
@@ -194,6 +214,11 @@ Blokbord::Blokbord(const QString& name, const QString& caption, const Opzet& o)
         if (somStaat())
             lblT_DragOver();
     });
+    if (lblshape2)
+        lblshape2->onDragOver([this](forms::Control&, double, double, forms::DragState) {
+            if (somStaat())
+                lblshape2_DragOver();
+        });
 }
 
 // ---- making the board
@@ -213,6 +238,29 @@ forms::Line& Blokbord::pijl(const QString& name, int deel)
 {
     const Pijl& p = pijlVan(opzet.aftrekken, opzet.eenheden)[std::size_t(deel)];
     return line(name, p.x1, p.y1, p.x2, p.y2).lineWidth(5).hidden();
+}
+
+forms::Line* Blokbord::pijlE(const QString& name, int deel)
+{
+    if (!opzet.eenheden)
+        return nullptr;
+    const Pijl& p = (opzet.aftrekken ? pijlTnaarE : pijlEnaarT)[std::size_t(deel)];
+    return &line(name, p.x1, p.y1, p.x2, p.y2).lineWidth(5).hidden();
+}
+
+// The ones of the E column, two rows of five; index 0 of the green ones is never shown.
+forms::ControlArray<forms::Image> Blokbord::blokjesE(const QString& name, int van, int top)
+{
+    if (!opzet.eenheden)
+        return {};
+    auto result = array<forms::Image>(name, van, 10, [top](int k) {
+        if (k == 0)
+            return Twips{1440, 6120, 150, 135};
+        return Twips{8400 + 240 * ((k - 1) / 2), k % 2 == 1 ? top : top + 240, 150, 135};
+    });
+    for (auto& [k, blokje] : result)
+        blokje->picture("eenheid").hidden();
+    return result;
 }
 
 forms::Label& Blokbord::somLabel(const QString& name, const Twips& place)
@@ -286,6 +334,8 @@ void Blokbord::cmdstart_Click()
 
 void Blokbord::cmdcontrole_Click()
 {
+    if (Shape8)
+        Shape8->hide();
     txtuitkomst.setText(common::numeriekOfNul(txtuitkomst.text()));
     const bool juist = common::isJuist(txtuitkomst.text(), uitkomst);
     txtuitkomst.setBackColor(juist ? common::kleur::juist : common::kleur::fout);
@@ -334,9 +384,9 @@ void Blokbord::wisoefening()
     lblT.show();
     lblbijT.show();
     txtuitkomst.setEnabled(true);
-    lblHbij.setCaption("");
-    lblHerbij.setCaption("");
-    lbltotaal.setCaption("");
+    for (forms::Label* l : {&lblHbij, &lblHerbij, &lbltotaal, lblEbij, lblEtot, lblsom})
+        if (l)
+            l->setCaption("");
     for (forms::Label* l : {&lblgetal1, &lblgetal2, &lblgetal2b, &lblgetal2c})
         l->setCaption("");
     txtuitkomst.setText("?");
@@ -350,6 +400,12 @@ void Blokbord::wisoefening()
     for (forms::CommandButton* knop : {cmdrestEen, cmdbijEen, &cmdrestT, &cmdbijTien, &cmdcontrole})
         if (knop)
             knop->hide();
+    // The ones of a sum before must not stand beside the next sum's ones.
+    verberg(img1E, 1, 10);
+    verberg(imgbijE, 1, 10);
+    for (forms::Shape* s : {Shape5, Shape8})
+        if (s)
+            s->show();
     wisVenster();
 }
 
@@ -404,6 +460,14 @@ void Blokbord::openAntwoord(forms::Label& marker)
     zetUitleg("vul je antwoord in" + CRLF + CRLF + "controleer je antwoord ");
 }
 
+void Blokbord::leegOuderAntwoord()
+{
+    if (!opzet.ouder)
+        return;
+    txtuitkomst.setText("");
+    txtuitkomst.setFocus();
+}
+
 void Blokbord::toon(const forms::ControlArray<forms::Image>& plaatjes, int van, int tot)
 {
     for (int i = van; i <= tot; ++i)
@@ -422,6 +486,13 @@ void Blokbord::toonPijl(bool zichtbaar)
 {
     for (forms::Line* l : {&lijnpijl1, &lijnpijl2, &lijnpijl3})
         l->setVisible(zichtbaar);
+}
+
+void Blokbord::toonPijlE(bool zichtbaar)
+{
+    for (forms::Line* l : {lijnpijlE1, lijnpijlE2, lijnpijlE3})
+        if (l)
+            l->setVisible(zichtbaar);
 }
 
 void Blokbord::naarVoren(std::initializer_list<forms::Control*> vanVoorNaarAchter)

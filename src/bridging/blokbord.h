@@ -15,8 +15,9 @@ namespace bridging {
 // start, the opening of the answer, the check, stop and the shared part of the reset.
 //
 // Controls that only the tens-and-ones windows have (their two extra step buttons, the E marker, the
-// three extra side-panel labels) are made when the layout asks for them and are null otherwise. The
-// E column itself belongs to those windows; its pictures are brought in front with naarVoren().
+// three extra side-panel labels, the E column with its ones, its area and its arrow) are made when
+// the layout asks for them and are null (or empty arrays) otherwise. The E area is a drop target
+// (`lblshape2`) in the subtracting windows and a plain label (`lblEent`) in the adding ones.
 class Blokbord : public forms::Form {
 protected:
     struct Opzet {
@@ -43,11 +44,12 @@ protected:
     // Moves of block pictures. The board only passes them on while a sum stands in the sum row.
     virtual void img100H_Click() {}
     virtual void img100H_DragDrop() {}
-    virtual void img10T_Click(int /*index*/) {}
+    virtual void img10T_Click() {}
     virtual void img10T_DragDrop() {}
     virtual void lblH_DragOver() {}
     virtual void lblH_DragDrop() {}
     virtual void lblT_DragOver() {}
+    virtual void lblshape2_DragOver() {}
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -68,9 +70,13 @@ protected:
     void wisselMarker(forms::Label& van, forms::Label& naar);
     // The last step: the answer box opens and the check button waits.
     void openAntwoord(forms::Label& marker);
+    // The older windows leave the answer box open; their rest steps empty it and put the cursor in it.
+    void leegOuderAntwoord();
     static void toon(const forms::ControlArray<forms::Image>& plaatjes, int van, int tot);
     static void verberg(const forms::ControlArray<forms::Image>& plaatjes, int van, int tot);
     void toonPijl(bool zichtbaar);
+    // The arrow of the ten's move, between the T and the E column.
+    void toonPijlE(bool zichtbaar);
     // Brings the window's own controls in front of the board, the first given in front.
     static void naarVoren(std::initializer_list<forms::Control*> vanVoorNaarAchter);
 
@@ -85,6 +91,8 @@ private:
                                     std::uint32_t colour);
     forms::CommandButton& stapknop(const QString& name);
     forms::Line& pijl(const QString& name, int deel);
+    forms::Line* pijlE(const QString& name, int deel);
+    forms::ControlArray<forms::Image> blokjesE(const QString& name, int van, int top);
     forms::Label& somLabel(const QString& name, const forms::Twips& place);
     forms::Label& zijLabel(const QString& name, int top, int height);
     forms::Label& marker(const QString& name, const QString& caption, std::uint32_t fore, std::uint32_t back);
@@ -121,6 +129,11 @@ protected:
     forms::ControlArray<forms::Image> img100H;
     forms::ControlArray<forms::Image> img10T;
     forms::ControlArray<forms::Image> imgbijT;
+    forms::ControlArray<forms::Image> img1E;
+    forms::ControlArray<forms::Image> imgbijE;
+    forms::Line* lijnpijlE1;
+    forms::Line* lijnpijlE2;
+    forms::Line* lijnpijlE3;
     forms::Line& lijnpijl1;
     forms::Line& lijnpijl2;
     forms::Line& lijnpijl3;
@@ -146,11 +159,19 @@ protected:
     forms::Label& lblH;
     forms::Label& lblT;
     forms::Label& lblbijT;
+    forms::Label* lblEent;
+    forms::Label* lblshape2;
+    forms::Shape* Shape5;
+    forms::Shape* Shape2;
     forms::Shape& Shape7;
     forms::Shape& Shape3;
     forms::Shape& Shape4;
     forms::Shape& Shape6;
     forms::Shape& Shape1;
+    // The grey background of the E column: Shape8 in the adding windows, Shape9 in the subtracting
+    // ones, whose Shape8 lies under the bottom band.
+    forms::Shape* Shape8;
+    forms::Shape* Shape9;
 };
 
 } // namespace bridging

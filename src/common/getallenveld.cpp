@@ -167,18 +167,17 @@ Honderdveld::Honderdveld(forms::Form& form, const Ontwerp& ontwerp, const Beloni
 
 Honderdveld::Honderdveld(forms::Builder maak, const Ontwerp& ontwerp, const Beloningsprenten* beloningen)
     : imgveld1(maak.image(QStringLiteral("imgveld1"), {120, 120, 900, 900}).picture(QStringLiteral("veldprent1"))),
-      Shape1([&]() -> forms::Shape& {
-          ShpHkies.add(maak.shape(QStringLiteral("ShpHkies"), 1, {0, 0, 1215, 1215})
-                           .opaque()
-                           .back(veldkleur::vakje)
-                           .borderColour(veldkleur::vakje));
-          return maak.shape(QStringLiteral("Shape1"), {0, 0, 12015, 1215})
-              .opaque()
-              .back(veldkleur::band)
-              .borderColour(veldkleur::band);
-      }()),
+      vakje1(maak.shape(QStringLiteral("ShpHkies"), 1, {0, 0, 1215, 1215})
+                 .opaque()
+                 .back(veldkleur::vakje)
+                 .borderColour(veldkleur::vakje)),
+      Shape1(maak.shape(QStringLiteral("Shape1"), {0, 0, 12015, 1215})
+                 .opaque()
+                 .back(veldkleur::band)
+                 .borderColour(veldkleur::band)),
       frame100(maakKader(maak, QStringLiteral("frame100"), ontwerp.left, ontwerp.top))
 {
+    ShpHkies.add(vakje1);
     maakBeloningen(maak, beloningen);
     if (ontwerp.instructie)
         lblmemo2 = &maakInstructie(maak, QStringLiteral("lblmemo2"), frame100);

@@ -81,6 +81,13 @@ public:
     Honderdveld(forms::Form& form, const Ontwerp& ontwerp, const Beloningsprenten* beloningen);
 
     forms::Image& imgveld1;
+
+private:
+    // The square under the picture, made between the picture and the band so that it lies behind the
+    // one and in front of the other; ShpHkies(1) is this square.
+    forms::Shape& vakje1;
+
+public:
     forms::Shape& Shape1;
     forms::Frame& frame100;
     forms::Label* lblmemo2 = nullptr;

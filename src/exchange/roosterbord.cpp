@@ -10,6 +10,86 @@ namespace exchange {
 
 namespace kleur = common::kleur;
 
+namespace {
+
+// The column numbers (one row, index j) or the row numbers (one column, index r) of a grid.
+forms::ControlArray<forms::Label> getallen(forms::Builder& maak, const QString& naam, forms::Frame& kader,
+                                           std::uint32_t kleur, bool kolommen)
+{
+    forms::ControlArray<forms::Label> labels;
+    for (int i = 0; i <= (kolommen ? 2 : 3); ++i) {
+        const forms::Twips plaats =
+            kolommen ? forms::Twips{1440 + 960 * i, 480, 975, 855} : forms::Twips{480, 1320 + 840 * i, 975, 855};
+        labels.add(maak.label(naam, i, plaats).in(kader).back(kleur).border().font("Arial", 21.75).centre());
+    }
+    return labels;
+}
+
+forms::ControlArray<forms::TextBox> cellen(forms::Builder& maak, const QString& naam, forms::Frame& kader)
+{
+    forms::ControlArray<forms::TextBox> vakken;
+    for (int k = 0; k <= 11; ++k)
+        vakken.add(maak.textBox(naam, k, {1440 + 960 * (k % 3), 1320 + 840 * (k / 3), 975, 855})
+                       .in(kader)
+                       .back(kleur::wit)
+                       .font("Arial", 21.75)
+                       .centre());
+    return vakken;
+}
+
+} // namespace
+
+// ---- one grid
+
+Roosterhelft::Roosterhelft(forms::Builder maak, const Ontwerp& o)
+    : kader(maak.frame(o.kader, {o.left, 840, 4815, 5175}).caption("")),
+      teken(maak.label(o.teken, o.tekenplaats).in(kader).font("Arial", 48).centre().caption(o.tekst)),
+      lblkolom(getallen(maak, o.kolommen, kader, o.labelkleur, true)),
+      lblrij(getallen(maak, o.rijen, kader, o.labelkleur, false)), vakken(cellen(maak, o.vakken, kader)),
+      cmdstart(maak.button(o.start, {o.left, 6120, 1815, 855}).graphical(0xC000C0).picture("startknop").tip("start")),
+      cmdcontrole(maak.button(o.controle, {o.left + 3000, 6120, 1815, 855})
+                      .graphical(0xC0FFC0)
+                      .picture("controleknop")
+                      .tip("controle")
+                      .hidden())
+{
+    vakken.onClick([this](int k) { vakken(k).back(kleur::wit).setText(""); });
+    // Typing into the last cell is what brings the check button.
+    vakken.onChange([this](int k) {
+        if (k == 11)
+            cmdcontrole.show();
+    });
+}
+
+void Roosterhelft::wis()
+{
+    for (auto& [k, vak] : vakken)
+        vak->setText("").back(kleur::wit);
+    for (const auto* labels : {&lblkolom, &lblrij})
+        for (auto& [i, l] : *labels)
+            l->setCaption("");
+}
+
+void Roosterhelft::toongetallen(const std::array<int, 4>& rijen, const std::array<int, 3>& kolommen)
+{
+    for (int r = 0; r <= 3; ++r)
+        lblrij(r).setCaption(QString::number(rijen[std::size_t(r)]));
+    for (int j = 0; j <= 2; ++j)
+        lblkolom(j).setCaption(QString::number(kolommen[std::size_t(j)]));
+}
+
+void Roosterhelft::controleer(const std::array<int, 4>& rijen, const std::array<int, 3>& kolommen, int teken)
+{
+    for (auto& [k, vak] : vakken)
+        vak->setText(common::numeriekOfNul(vak->text()));
+    for (auto& [k, vak] : vakken) {
+        const int juist = rijen[std::size_t(k / 3)] + teken * kolommen[std::size_t(k % 3)];
+        vak->setBackColor(common::isJuist(vak->text(), juist) ? kleur::juist : kleur::fout);
+    }
+}
+
+// ---- the window with its two grids
+
 int16_t Roosterbord::trek(int n)
 {
     return int16_t(common::Int(common::Rnd() * n) + 1);
@@ -18,92 +98,53 @@ int16_t Roosterbord::trek(int n)
 Roosterbord::Roosterbord(const RoosterOntwerp& ontwerp)
     : Form(ontwerp.naam, ontwerp.titel, 11880, 7935, 0xC0C0C0), o(ontwerp)
 {
-    frmplus.caption("");
-    frmmin.caption("");
     Image1.tip(common::logoTip);
 
     std::vector<forms::Control*> volgorde;
-    for (auto& [k, vak] : txtroost)
+    for (auto& [k, vak] : plus.vakken)
         volgorde.push_back(vak);
-    volgorde.insert(volgorde.end(), {&cmdstart, &cmdcontrole});
-    for (auto& [k, vak] : txtroostmin)
+    volgorde.insert(volgorde.end(), {&plus.cmdstart, &plus.cmdcontrole});
+    for (auto& [k, vak] : min.vakken)
         volgorde.push_back(vak);
-    volgorde.insert(volgorde.end(), {&cmdcontrole2, &cmdstart2, &cmdstop});
+    volgorde.insert(volgorde.end(), {&min.cmdcontrole, &min.cmdstart, &cmdstop});
     setTabOrder(volgorde);
 
-    cmdstart.onClick([this] { cmdstart_Click(); });
-    txtroost.onClick([this](int k) { txtroost(k).back(kleur::wit).setText(""); });
-    txtroost.onChange([this](int k) {
-        if (k == 11)
-            cmdcontrole.show();
-    });
-    cmdcontrole.onClick([this] { controleerplus(); });
-    cmdstart2.onClick([this] { cmdstart2_Click(); });
-    txtroostmin.onClick([this](int k) { txtroostmin(k).back(kleur::wit).setText(""); });
-    txtroostmin.onChange([this](int k) {
-        if (k == 11)
-            cmdcontrole2.show();
-    });
-    cmdcontrole2.onClick([this] { controleermin(); });
+    plus.cmdstart.onClick([this] { cmdstart_Click(); });
+    plus.cmdcontrole.onClick([this] { plus.controleer(rijgetallen(), kolomgetallen(), +1); });
+    min.cmdstart.onClick([this] { cmdstart2_Click(); });
+    min.cmdcontrole.onClick([this] { min.controleer(rijgetallenb(), kolomgetallenb(), -1); });
     cmdstop.onClick([this] { cmdstop_Click(); });
 }
 
-forms::ControlArray<forms::Label> Roosterbord::kolomLabels(const QString& naam, forms::Frame& kader,
-                                                           std::uint32_t kleur)
+std::array<int, 4> Roosterbord::rijgetallen() const
 {
-    forms::ControlArray<forms::Label> labels;
-    for (int j = 0; j <= 2; ++j)
-        labels.add(label(naam, j, {1440 + 960 * j, 480, 975, 855})
-                       .in(kader)
-                       .back(kleur)
-                       .border()
-                       .font("Arial", 21.75)
-                       .centre());
-    return labels;
+    std::array<int, 4> r{};
+    for (std::size_t i = 0; i < 4; ++i)
+        r[i] = 100 * rijH[i] + 10 * rijT[i] + rijE[i];
+    return r;
 }
 
-forms::ControlArray<forms::Label> Roosterbord::rijLabels(const QString& naam, forms::Frame& kader, std::uint32_t kleur)
+std::array<int, 4> Roosterbord::rijgetallenb() const
 {
-    forms::ControlArray<forms::Label> labels;
-    for (int r = 0; r <= 3; ++r)
-        labels.add(label(naam, r, {480, 1320 + 840 * r, 975, 855})
-                       .in(kader)
-                       .back(kleur)
-                       .border()
-                       .font("Arial", 21.75)
-                       .centre());
-    return labels;
+    std::array<int, 4> r{};
+    for (std::size_t i = 0; i < 4; ++i)
+        r[i] = 100 * rijbH[i] + 10 * rijbT[i] + rijbE[i];
+    return r;
 }
 
-forms::ControlArray<forms::TextBox> Roosterbord::cellen(const QString& naam, forms::Frame& kader)
+std::array<int, 3> Roosterbord::kolomgetallen() const
 {
-    forms::ControlArray<forms::TextBox> vakken;
-    for (int k = 0; k <= 11; ++k)
-        vakken.add(textBox(naam, k, {1440 + 960 * (k % 3), 1320 + 840 * (k / 3), 975, 855})
-                       .in(kader)
-                       .back(kleur::wit)
-                       .font("Arial", 21.75)
-                       .centre());
-    return vakken;
+    return {kolomgetal(0), kolomgetal(1), kolomgetal(2)};
 }
 
-void Roosterbord::wisrooster(const forms::ControlArray<forms::TextBox>& vakken)
+std::array<int, 3> Roosterbord::kolomgetallenb() const
 {
-    for (auto& [k, vak] : vakken)
-        vak->setText("").back(kleur::wit);
-}
-
-void Roosterbord::wislabels(const forms::ControlArray<forms::Label>& labels)
-{
-    for (auto& [i, l] : labels)
-        l->setCaption("");
+    return {kolomgetalb(0), kolomgetalb(1), kolomgetalb(2)};
 }
 
 void Roosterbord::cmdstart_Click()
 {
-    wisrooster(txtroost);
-    wislabels(lblkolom);
-    wislabels(lblrij);
+    plus.wis();
     common::Randomize();
     for (auto& h : rijH)
         h = trek(5);
@@ -113,24 +154,19 @@ void Roosterbord::cmdstart_Click()
         e = trek(9);
     common::Randomize();
     vulkolommenplus();
-    for (int r = 0; r <= 3; ++r)
-        lblrij(r).setCaption(QString::number(rijgetal(r)));
-    for (int j = 0; j <= 2; ++j)
-        lblkolom(j).setCaption(QString::number(kolomgetal(j)));
-    txtroost(0).setFocus();
+    plus.toongetallen(rijgetallen(), kolomgetallen());
+    plus.vakken(0).setFocus();
 }
 
 void Roosterbord::cmdstart2_Click()
 {
-    wisrooster(txtroostmin);
-    wislabels(lblkolomb);
-    wislabels(lblrijb);
+    min.wis();
     common::Randomize();
     for (auto& h : rijbH)
         h = trek(9);
     // A row's hundreds stay at least 5, so that no difference goes below zero.
     constexpr std::array<int16_t, 4> vervanging{7, 9, 8, 6};
-    for (int r = 0; r <= 3; ++r)
+    for (std::size_t r = 0; r < 4; ++r)
         if (rijbH[r] < 5)
             rijbH[r] = vervanging[r];
     common::Randomize();
@@ -139,43 +175,14 @@ void Roosterbord::cmdstart2_Click()
     for (auto& e : rijbE)
         e = trek(9);
     vulkolommenmin();
-    for (int r = 0; r <= 3; ++r)
-        lblrijb(r).setCaption(QString::number(rijgetalb(r)));
-    for (int j = 0; j <= 2; ++j)
-        lblkolomb(j).setCaption(QString::number(kolomgetalb(j)));
-    txtroostmin(0).setFocus();
-}
-
-void Roosterbord::controleer(const forms::ControlArray<forms::TextBox>& vakken, const std::array<int, 12>& juist)
-{
-    for (auto& [k, vak] : vakken)
-        vak->setText(common::numeriekOfNul(vak->text()));
-    for (auto& [k, vak] : vakken)
-        vak->setBackColor(common::isJuist(vak->text(), juist[k]) ? kleur::juist : kleur::fout);
-}
-
-void Roosterbord::controleerplus()
-{
-    std::array<int, 12> juist{};
-    for (int k = 0; k <= 11; ++k)
-        juist[k] = rijgetal(k / 3) + kolomgetal(k % 3);
-    controleer(txtroost, juist);
-}
-
-void Roosterbord::controleermin()
-{
-    std::array<int, 12> juist{};
-    for (int k = 0; k <= 11; ++k)
-        juist[k] = rijgetalb(k / 3) - kolomgetalb(k % 3);
-    controleer(txtroostmin, juist);
+    min.toongetallen(rijgetallenb(), kolomgetallenb());
+    min.vakken(0).setFocus();
 }
 
 void Roosterbord::cmdstop_Click()
 {
-    wisrooster(txtroost);
-    wisrooster(txtroostmin);
-    for (const auto* labels : {&lblkolom, &lblrij, &lblkolomb, &lblrijb})
-        wislabels(*labels);
+    plus.wis();
+    min.wis();
     forms::show("frmkiesbasis");
     Hide();
 }

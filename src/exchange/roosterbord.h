@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/builder.h"
 #include "forms/form.h"
 
 #include <array>
@@ -16,9 +17,38 @@ struct RoosterOntwerp {
     int logoTop = 7440;
 };
 
-// Two grids of four rows by three columns: on the left every cell is its row number plus its column
-// number, on the right its row number minus its column number. Each grid has its own start and check;
-// the windows decide the column numbers.
+// One grid of four rows by three columns in its frame: the sign, the column and row numbers, twelve
+// answer cells, and its own start and check buttons below the frame. A window makes two, each with
+// its own names and colours.
+class Roosterhelft {
+public:
+    struct Ontwerp {
+        QString kader, teken, kolommen, rijen, vakken, start, controle;
+        int left;                 // of the frame; start stands under its left edge, check 3000 further
+        forms::Twips tekenplaats; // of the sign, in the frame
+        QString tekst;            // the sign
+        std::uint32_t labelkleur; // behind the column and row numbers
+    };
+    Roosterhelft(forms::Builder maak, const Ontwerp& o);
+
+    forms::Frame& kader;
+    forms::Label& teken;
+    forms::ControlArray<forms::Label> lblkolom;
+    forms::ControlArray<forms::Label> lblrij;
+    forms::ControlArray<forms::TextBox> vakken;
+    forms::CommandButton& cmdstart;
+    forms::CommandButton& cmdcontrole;
+
+    // Empty white cells and no numbers.
+    void wis();
+    void toongetallen(const std::array<int, 4>& rijen, const std::array<int, 3>& kolommen);
+    // Every cell rewritten as a number (an empty or non-numeric one as 0), then green or red.
+    void controleer(const std::array<int, 4>& rijen, const std::array<int, 3>& kolommen, int teken);
+};
+
+// Two grids: on the left every cell is its row number plus its column number, on the right its row
+// number minus its column number. Each grid has its own start and check; the windows decide the column
+// numbers.
 class Roosterbord : public forms::Form {
 protected:
     explicit Roosterbord(const RoosterOntwerp& ontwerp);
@@ -42,54 +72,46 @@ protected:
 private:
     const RoosterOntwerp o;
 
+    // Made in this order: the halves lie in front of the coloured backgrounds.
     forms::Image& Image1 = image("Image1", {11280, o.logoTop, 480, 420}).picture("logo");
     forms::Shape& Shape1 = shape("Shape1", {0, 0, 6135, 7935}).back(o.linkerkleur).borderColour(o.linkerkleur).opaque();
     forms::Shape& Shape2 =
         shape("Shape2", {6120, 0, 5775, 7935}).back(o.rechterkleur).borderColour(o.rechterkleur).opaque();
-
-    forms::Frame& frmplus = frame("frmplus", {600, 840, 4815, 5175});
-    forms::Label& Label1 = label("Label1", {480, 480, 975, 855}).in(frmplus).font("Arial", 48).centre().caption("+");
-    forms::ControlArray<forms::Label> lblkolom = kolomLabels("lblkolom", frmplus, 0xC0FFFF);
-    forms::ControlArray<forms::Label> lblrij = rijLabels("lblrij", frmplus, 0xC0FFFF);
-    forms::ControlArray<forms::TextBox> txtroost = cellen("txtroost", frmplus);
-    forms::CommandButton& cmdstart =
-        button("cmdstart", {600, 6120, 1815, 855}).graphical(0xC000C0).picture("startknop").tip("start");
-    forms::CommandButton& cmdcontrole = button("cmdcontrole", {3600, 6120, 1815, 855})
-                                            .graphical(0xC0FFC0)
-                                            .picture("controleknop")
-                                            .tip("controle")
-                                            .hidden();
-
-    forms::Frame& frmmin = frame("frmmin", {6480, 840, 4815, 5175});
-    forms::Label& Label2 = label("Label2", {360, 480, 1095, 855}).in(frmmin).font("Arial", 48).centre().caption("-");
-    forms::ControlArray<forms::Label> lblkolomb = kolomLabels("lblkolomb", frmmin, 0xC0FFC0);
-    forms::ControlArray<forms::Label> lblrijb = rijLabels("lblrijb", frmmin, 0xC0FFC0);
-    forms::ControlArray<forms::TextBox> txtroostmin = cellen("txtroostmin", frmmin);
-    forms::CommandButton& cmdstart2 =
-        button("cmdstart2", {6480, 6120, 1815, 855}).graphical(0xC000C0).picture("startknop").tip("start");
-    forms::CommandButton& cmdcontrole2 = button("cmdcontrole2", {9480, 6120, 1815, 855})
-                                             .graphical(0xC0FFC0)
-                                             .picture("controleknop")
-                                             .tip("controle")
-                                             .hidden();
+    Roosterhelft plus{forms::Builder(*this),
+                      {"frmplus",
+                       "Label1",
+                       "lblkolom",
+                       "lblrij",
+                       "txtroost",
+                       "cmdstart",
+                       "cmdcontrole",
+                       600,
+                       {480, 480, 975, 855},
+                       "+",
+                       0xC0FFFF}};
+    Roosterhelft min{forms::Builder(*this),
+                     {"frmmin",
+                      "Label2",
+                      "lblkolomb",
+                      "lblrijb",
+                      "txtroostmin",
+                      "cmdstart2",
+                      "cmdcontrole2",
+                      6480,
+                      {360, 480, 1095, 855},
+                      "-",
+                      0xC0FFC0}};
     forms::CommandButton& cmdstop =
         button("cmdstop", {5280, 7080, 1815, 795}).graphical(0x000080).picture("stopknop").tip("STOP");
 
-    forms::ControlArray<forms::Label> kolomLabels(const QString& naam, forms::Frame& kader, std::uint32_t kleur);
-    forms::ControlArray<forms::Label> rijLabels(const QString& naam, forms::Frame& kader, std::uint32_t kleur);
-    forms::ControlArray<forms::TextBox> cellen(const QString& naam, forms::Frame& kader);
-
-    int rijgetal(int r) const { return 100 * rijH[r] + 10 * rijT[r] + rijE[r]; }
-    int rijgetalb(int r) const { return 100 * rijbH[r] + 10 * rijbT[r] + rijbE[r]; }
+    std::array<int, 4> rijgetallen() const;
+    std::array<int, 4> rijgetallenb() const;
+    std::array<int, 3> kolomgetallen() const;
+    std::array<int, 3> kolomgetallenb() const;
 
     void cmdstart_Click();
     void cmdstart2_Click();
-    void controleerplus();
-    void controleermin();
     void cmdstop_Click();
-    static void wisrooster(const forms::ControlArray<forms::TextBox>& vakken);
-    static void wislabels(const forms::ControlArray<forms::Label>& labels);
-    static void controleer(const forms::ControlArray<forms::TextBox>& vakken, const std::array<int, 12>& juist);
 };
 
 } // namespace exchange

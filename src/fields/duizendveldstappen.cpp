@@ -1,7 +1,6 @@
 #include "fields/duizendveldstappen.h"
 
 #include "common/kleuren.h"
-#include "common/logo.h"
 #include "forms/registry.h"
 
 namespace fields {
@@ -10,10 +9,18 @@ using common::veldkleur::merk;
 
 DuizendveldStappen::DuizendveldStappen(const Soort& soort)
     : Form(soort.naam, soort.titel, 11955, 7935, 0x8000000F),
-      veld(*this, common::Duizendveld::Balk::Vakjes, soort.beloningen), teken_(soort.teken)
+      veld(*this, common::Duizendveld::Balk::Vakjes, soort.beloningen),
+      paneel(*this, {.zoek = forms::Twips{480, 1800, 1935, 615},
+                     .start = {{120, 2880, 2775, 1095}, 21.75},
+                     .juist = common::Oefenpaneel::Tekst{{120, 4800, 2775, 1095}, 18, true},
+                     .stappen = common::Oefenpaneel::Stappen{10080, 3, 6480},
+                     .prent = common::Oefenpaneel::Prent{"logo", {11280, 7440, 480, 420}},
+                     .paneelLeft = 120,
+                     .stopLeft = 840,
+                     .startLeft = 4020}),
+      teken_(soort.teken)
 {
     lblzoek.setCaption(soort.zoek);
-    Image1.setToolTipText(common::logoTip);
     cmdstart.onClick([this] { cmdstart_Click(); });
     cmdstop.onClick([this] { cmdstop_Click(); });
     cmdHweg.onClick([this] { cmdHweg_Click(); });
@@ -21,16 +28,6 @@ DuizendveldStappen::DuizendveldStappen(const Soort& soort)
     cmdEweg.onClick([this] { cmdEweg_Click(); });
     veld.lbl100veld.onClick([this](int index) { lbl100veld_Click(index); });
     veld.onPrentKlik([this](int k) { imgveld_Click(k); });
-}
-
-forms::Label& DuizendveldStappen::stapLabel(const QString& naam, int top)
-{
-    return label(naam, {10080, top, 1935, 1095}).back(0x9F6B00).fore(0xFFFFFF).font("Arial", 12, true).centre();
-}
-
-forms::CommandButton& DuizendveldStappen::stapknop(const QString& naam, int top)
-{
-    return button(naam, {10680, top, 975, 615}).graphical(0x80FF80).font("Arial", 14.25).hidden();
 }
 
 void DuizendveldStappen::Form_Load()

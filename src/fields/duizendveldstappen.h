@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/getallenveld.h"
+#include "common/oefenpaneel.h"
 #include "forms/form.h"
 
 #include <cstdint>
@@ -32,52 +33,27 @@ protected:
     void naarkeuzebord();
 
     common::Duizendveld veld;
-    forms::Label& lblzoek =
-        label("lblzoek", {480, 1800, 1935, 615}).back(0x6A6A00).fore(0xC0FFFF).font("Arial", 21.75).centre();
-    forms::Label& lblstart = label("lblstart", {120, 2880, 2775, 1095})
-                                 .back(common::veldkleur::oefening)
-                                 .fore(common::veldkleur::oefentekst)
-                                 .font("Arial", 21.75)
-                                 .centre();
-    forms::Label& lbljuist = label("lbljuist", {120, 4800, 2775, 1095})
-                                 .back(common::veldkleur::oefening)
-                                 .fore(common::veldkleur::oefentekst)
-                                 .font("Arial", 18)
-                                 .centre()
-                                 .hidden();
-    forms::Label& lblHweg = stapLabel("lblHweg", 1680);
-    forms::Label& lblTweg = stapLabel("lblTweg", 2760);
-    forms::Label& lblEweg = stapLabel("lblEweg", 3840);
-    forms::Label& lblhulp = label("lblhulp", {10080, 6480, 1935, 495})
-                                .caption("hulp")
-                                .back(common::veldkleur::oefening)
-                                .fore(common::veldkleur::oefentekst)
-                                .font("Arial", 21.75)
-                                .centre()
-                                .hidden();
-    forms::Image& Image1 = image("Image1", {11280, 7440, 480, 420}).picture("logo");
-    forms::Shape& Shape3 = shape("Shape3", 0, {120, 1320, 2775, 5655}, forms::ShapeKind::RoundedRectangle)
-                               .opaque()
-                               .back(0x6A6A00)
-                               .borderColour(0x6A6A00);
-    forms::Shape& Shape4 = shape("Shape4", {10080, 1200, 1935, 5895}).opaque().back(0x9F6B00).borderColour(0x9F6B00);
-    forms::Shape& Shape2 = shape("Shape2", {0, 7080, 12015, 975}).opaque().back(0x76EC).borderColour(0x76EC);
-    forms::CommandButton& cmdHweg = stapknop("cmdHweg", 1920);
-    forms::CommandButton& cmdTweg = stapknop("cmdTweg", 3000);
-    forms::CommandButton& cmdEweg = stapknop("cmdEweg", 4080);
-    forms::CommandButton& cmdstop =
-        button("cmdstop", {840, 7200, 1335, 615}).graphical(0x80).picture("stopknop").tip("STOP");
-    forms::CommandButton& cmdstart =
-        button("cmdstart", {4020, 7200, 1335, 615}).graphical(0xC000C0).picture("startknop").tip("start");
+    // The panel around the field, made after it; the controls under the window's own names.
+    common::Oefenpaneel paneel;
+    forms::Label& lblzoek = *paneel.lblzoek;
+    forms::Label& lblstart = paneel.lblstart;
+    forms::Label& lbljuist = *paneel.lbljuist;
+    forms::Label& lblHweg = *paneel.lblHweg;
+    forms::Label& lblTweg = *paneel.lblTweg;
+    forms::Label& lblEweg = *paneel.lblEweg;
+    forms::Label& lblhulp = *paneel.lblhulp;
+    forms::Image& Image1 = *paneel.Image1;
+    forms::CommandButton& cmdHweg = *paneel.cmdHweg;
+    forms::CommandButton& cmdTweg = *paneel.cmdTweg;
+    forms::CommandButton& cmdEweg = *paneel.cmdEweg;
+    forms::CommandButton& cmdstop = paneel.cmdstop;
+    forms::CommandButton& cmdstart = paneel.cmdstart;
 
     std::int16_t H1 = 0, T1 = 0, E1 = 0;
     std::int16_t H2 = 0, T2 = 0, E2 = 0;
     std::int16_t getal1 = 0, getal2 = 0, uitkomst = 0;
 
 private:
-    forms::Label& stapLabel(const QString& naam, int top);
-    forms::CommandButton& stapknop(const QString& naam, int top);
-
     void cmdstart_Click();
     void cmdHweg_Click();
     void cmdTweg_Click();

@@ -1,7 +1,6 @@
 #include "fields/frmduizendveld.h"
 
 #include "common/kleuren.h"
-#include "common/logo.h"
 #include "common/random.h"
 #include "forms/registry.h"
 
@@ -19,9 +18,16 @@ frmduizendveld::frmduizendveld()
              {"icoon07", 1680, 5760},
              {"icoon18", 2160, 6240},
              {"icoon14", 1200, 4200},
-             {"icoon17", 840, 6360}}})
+             {"icoon17", 840, 6360}}}),
+      paneel(*this, {.zoek = forms::Twips{480, 1800, 1935, 615},
+                     .start = {{120, 3000, 2775, 975}, 36},
+                     .prent = common::Oefenpaneel::Prent{"logo", {11280, 7440, 480, 420}},
+                     .paneelLeft = 120,
+                     .kolom = forms::Twips{10320, 1200, 1695, 5895},
+                     .stopLeft = 840,
+                     .startLeft = 4920})
 {
-    Image1.setToolTipText(common::logoTip);
+    lblzoek.setCaption("zoek");
     cmdstart.onClick([this] { cmdstart_Click(); });
     cmdstop.onClick([this] { cmdstop_Click(); });
     veld.lbl100veld.onClick([this](int index) { lbl100veld_Click(index); });

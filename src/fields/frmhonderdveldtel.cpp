@@ -18,7 +18,13 @@ QString telsom(int van, int verschil, int naar, bool terug)
 
 frmhonderdveldtel::frmhonderdveldtel()
     : Form("frmhonderdveldtel", "Tellen op een honderdveld", 11880, 7935, 0x8000000F),
-      veld(*this, {5760, 1320, false, true}, nullptr)
+      veld(*this, {5760, 1320, false, true}, nullptr),
+      paneel(*this, {.start = {{720, 2880, 2775, 975}, 36},
+                     .juist = common::Oefenpaneel::Tekst{{720, 4680, 2775, 1575}, 21.75},
+                     .prent = common::Oefenpaneel::Prent{"sierprenttel", {4200, 6240, 750, 750}},
+                     .paneelLeft = 720,
+                     .stopLeft = 960,
+                     .startLeft = 3960})
 {
     cmdstart.onClick([this] { cmdstart_Click(); });
     cmdstop.onClick([this] { cmdstop_Click(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/getallenveld.h"
+#include "common/oefenpaneel.h"
 #include "forms/form.h"
 
 #include <cstdint>
@@ -15,31 +16,18 @@ public:
 
 private:
     common::Honderdveld veld;
-    forms::Label& lblstart = label("lblstart", {720, 2880, 2775, 975})
-                                 .back(common::veldkleur::oefening)
-                                 .fore(common::veldkleur::oefentekst)
-                                 .font("Arial", 36)
-                                 .centre();
-    forms::Label& lbljuist = label("lbljuist", {720, 4680, 2775, 1575})
-                                 .back(common::veldkleur::oefening)
-                                 .fore(common::veldkleur::oefentekst)
-                                 .font("Arial", 21.75)
-                                 .centre();
-    forms::Image& Image1 = image("Image1", {4200, 6240, 750, 750}).picture("sierprenttel");
+    common::Oefenpaneel paneel;
+    forms::Label& lblstart = paneel.lblstart;
+    forms::Label& lbljuist = *paneel.lbljuist;
+    forms::Image& Image1 = *paneel.Image1;
+    forms::CommandButton& cmdstop = paneel.cmdstop;
+    forms::CommandButton& cmdstart = paneel.cmdstart;
+    // The explanation, behind the picture that stands on its lower edge.
     forms::Label& lblmemo2 = label("lblmemo2", {3600, 1320, 2055, 5655})
                                  .back(common::veldkleur::kader)
                                  .fore(0xFFFFFF)
                                  .font("Arial", 12)
                                  .centre();
-    forms::Shape& Shape3 = shape("Shape3", 0, {720, 1320, 2775, 5655}, forms::ShapeKind::RoundedRectangle)
-                               .opaque()
-                               .back(0x6A6A00)
-                               .borderColour(0x6A6A00);
-    forms::Shape& Shape2 = shape("Shape2", {0, 7080, 12015, 975}).opaque().back(0x76EC).borderColour(0x76EC);
-    forms::CommandButton& cmdstop =
-        button("cmdstop", {960, 7200, 1335, 615}).graphical(0x80).picture("stopknop").tip("STOP");
-    forms::CommandButton& cmdstart =
-        button("cmdstart", {3960, 7200, 1335, 615}).graphical(0xC000C0).picture("startknop").tip("start");
 
     std::int16_t startgetal = 0;
 

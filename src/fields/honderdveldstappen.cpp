@@ -10,27 +10,21 @@ using common::veldkleur::merk;
 
 HonderdveldStappen::HonderdveldStappen(const Soort& soort)
     : Form(soort.naam, soort.titel, 11880, 7935, 0x8000000F), veld(*this, {4440, 1320}, &soort.beloningen),
+      paneel(*this, {.zoek = forms::Twips{soort.zoekLeft, 2160, 1935, 615},
+                     .start = {{480, 2880, 2775, 975}, 36},
+                     .juist = common::Oefenpaneel::Tekst{{480, soort.juistTop, 2775, 975}, 24, true},
+                     .stappen = common::Oefenpaneel::Stappen{9960, 2, soort.hulpTop},
+                     .paneelLeft = 480,
+                     .stopLeft = 960,
+                     .startLeft = 5040}),
       teken_(soort.teken)
 {
     lblzoek.setCaption(soort.zoek);
-    lblzoek.move(soort.zoekLeft, lblzoek.top());
-    lbljuist.move(lbljuist.left(), soort.juistTop);
-    lblhulp.move(lblhulp.left(), soort.hulpTop);
     cmdstart.onClick([this] { cmdstart_Click(); });
     cmdstop.onClick([this] { cmdstop_Click(); });
     cmdHweg.onClick([this] { cmdHweg_Click(); });
     cmdTweg.onClick([this] { cmdTweg_Click(); });
     veld.lbl100veld.onClick([this](int index) { lbl100veld_Click(index); });
-}
-
-forms::Label& HonderdveldStappen::stapLabel(const QString& naam, int top)
-{
-    return label(naam, {9960, top, 1935, 1095}).back(0x9F6B00).fore(0xFFFFFF).font("Arial", 12, true).centre();
-}
-
-forms::CommandButton& HonderdveldStappen::stapknop(const QString& naam, int top)
-{
-    return button(naam, {10560, top, 975, 615}).graphical(0x80FF80).font("Arial", 14.25).hidden();
 }
 
 void HonderdveldStappen::Form_Load()

@@ -1,79 +1,21 @@
 // The block windows that bridge a hundred with tens: a child works the sum step by step with
 // base-ten blocks, by buttons, drags and clicks, and types the answer.
+#include "blokhulp.h"
 #include "bridging/frmTaf.h"
 #include "bridging/frmTaf2.h"
 #include "bridging/frmTbij2.h"
-#include "child.h"
 #include "common/kleuren.h"
-#include "forms/registry.h"
 #include "scriptedrandom.h"
 
 #include <QTest>
 
-using forms::CRLF;
-using forms::toPixels;
+using namespace blok;
 
 namespace {
 
-forms::Form& venster(const QString& naam)
-{
-    return forms::Registry::instance().form(naam);
-}
-
-forms::Label& lbl(const forms::Form& w, const QString& naam)
-{
-    return child::find<forms::Label>(w, naam);
-}
-forms::CommandButton& knop(const forms::Form& w, const QString& naam)
-{
-    return child::find<forms::CommandButton>(w, naam);
-}
-forms::TextBox& antwoordvak(const forms::Form& w)
-{
-    return child::find<forms::TextBox>(w, "txtuitkomst");
-}
-bool zichtbaar(const forms::Form& w, const QString& naam)
-{
-    return child::find(w, naam).visible();
-}
-
-// The indices of the shown pictures of an array.
-QList<int> getoond(const forms::Form& w, const QString& array)
-{
-    QList<int> result;
-    for (int i = 0; i <= 10; ++i)
-        if (forms::Control* c = w.control(QStringLiteral("%1(%2)").arg(array).arg(i)); c && c->visible())
-            result << i;
-    return result;
-}
-QList<int> reeks(int van, int tot)
-{
-    QList<int> result;
-    for (int i = van; i <= tot; ++i)
-        result << i;
-    return result;
-}
-
-QPoint punt(int x, int y)
-{
-    return {toPixels(x), toPixels(y)};
-}
 // Free places of the areas, where no block picture lies.
 const QPoint vrijInH = punt(3000, 3600);
 const QPoint vrijInT = punt(7080, 2460);
-
-QString klikOp(const QString& caption)
-{
-    return CRLF + "klik op  " + caption;
-}
-const QString vulIn = "vul je antwoord in" + CRLF + CRLF + "controleer je antwoord ";
-
-void controleer(forms::Form& w, const QString& antwoord)
-{
-    child::click(antwoordvak(w));
-    child::type(antwoordvak(w), antwoord);
-    child::click(knop(w, "cmdcontrole"));
-}
 
 } // namespace
 

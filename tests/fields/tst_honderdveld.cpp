@@ -47,6 +47,32 @@ private slots:
     }
     void cleanup() { forms::Registry::instance().closeAll(); }
 
+    // Where the panel's pieces overlap, the child sees (and clicks) the one in front.
+    void panelStacking_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("front");
+        QTest::addColumn<QString>("behind");
+        QTest::newRow("exercise on its panel") << "frmhonderdveldmin" << "lblstart" << "Shape3(0)";
+        QTest::newRow("search tag on the panel") << "frmhonderdveldmin" << "lblzoek" << "Shape3(0)";
+        QTest::newRow("step label on its column") << "frmhonderdveldplus" << "lblHweg" << "Shape4";
+        QTest::newRow("picture on the explanation") << "frmhonderdveldtel" << "Image1" << "lblmemo2";
+    }
+    void panelStacking()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, front);
+        QFETCH(QString, behind);
+        forms::Form& w = open(window);
+        forms::Control& voor = child::find(w, front);
+        forms::Control& achter = child::find(w, behind);
+        voor.show();
+        const QRect overlap = voor.widget()->geometry().intersected(achter.widget()->geometry());
+        QVERIFY(!overlap.isEmpty());
+        QCOMPARE(w.controlAt(overlap.center()), &voor);
+        QVERIFY(voor.stackKey() < achter.stackKey());
+    }
+
     void fieldAsDesigned()
     {
         forms::Form& w = open("frmhonderdveldmin");
