@@ -135,9 +135,16 @@ void Form::setBackColor(std::uint32_t colour)
 
 // ---- controls
 
+void Form::settleBuilt()
+{
+    if (lastBuilt_)
+        lastBuilt_->settle();
+    lastBuilt_ = nullptr;
+}
+
 void Form::adopt(std::unique_ptr<Control> control)
 {
-    QWidget* w = control->widget();
+    QWidget* w = control->widget_;
     const QString objectName =
         control->index() < 0 ? control->name() : QStringLiteral("%1(%2)").arg(control->name()).arg(control->index());
     w->setObjectName(objectName);
@@ -147,6 +154,8 @@ void Form::adopt(std::unique_ptr<Control> control)
         w->setFocusPolicy(Qt::NoFocus);
     control->setStackKey(nextStackKey_++);
     w->setVisible(true);
+    if (control->container_)
+        control->applyEnabled();
     byWidget_.insert(w, control.get());
     controls_.push_back(std::move(control));
     stackDirty_ = true;
@@ -218,12 +227,14 @@ void Form::setTabOrder(const std::vector<Control*>& order)
 
 void Form::ensureLoaded()
 {
+    settleBuilt();
     if (stackDirty_)
         restackAll();
     if (loaded_)
         return;
     loaded_ = true;
     Form_Load();
+    settleBuilt();
     if (stackDirty_)
         restackAll();
 }
@@ -419,6 +430,10 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
         break;
+    case QEvent::Polish: // a control built while the window is open
+        if (lastBuilt_ && watched == lastBuilt_->widget_)
+            settleBuilt();
+        return false;
     default:
         return false;
     }

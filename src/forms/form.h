@@ -198,11 +198,16 @@ protected:
 private:
     template <class T, class... Args> T& add(const QString& name, int index, Args&&... args)
     {
+        settleBuilt();
         auto control = std::make_unique<T>(*this, name, index, std::forward<Args>(args)...);
+        buildingIn_ = nullptr;
         T& ref = *control;
         adopt(std::move(control));
+        lastBuilt_ = &ref;
         return ref;
     }
+    // The control built last has its design values applied.
+    void settleBuilt();
     void adopt(std::unique_ptr<Control> control);
     friend class Control;
     friend class Builder;
@@ -242,13 +247,15 @@ private:
     int backKey_ = 1 << 24; // behind every control of the design
 
     std::vector<std::unique_ptr<Control>> controls_;
+    Control* lastBuilt_ = nullptr;
+    Frame* buildingIn_ = nullptr; // where a builder puts the next control (null: the window itself)
     QHash<QWidget*, Control*> byWidget_;
     std::vector<Control*> tabOrder_;
     Control* firstFocus_ = nullptr;
 
     Control* pressed_ = nullptr;
     bool secondClick_ = false; // the button held is the second press of a double click
-    QPoint lastPointer_; // where the pointer was last seen over the window, in pixels
+    QPoint lastPointer_;       // where the pointer was last seen over the window, in pixels
     struct DragState_ {
         Control* source = nullptr;
         bool automatic = false;
