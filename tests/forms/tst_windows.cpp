@@ -93,6 +93,32 @@ private slots:
             QVERIFY2(!leavesTheWindow(*focus), qPrintable(focus->widget()->objectName()));
     }
 
+    // Where the design gives the first place in the tab order, the window opens there.
+    void designedFirstFocus_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("focus");
+        QTest::addRow("hundreds chopper") << "frmhakselaarH"
+                                          << "txtuitkomst";
+        QTest::addRow("hundreds and tens chopper") << "frmhakselaarHTE"
+                                                   << "txtuitkomst";
+        QTest::addRow("tens chopper: start first") << "frmhakselaarTE"
+                                                   << "Command1";
+        QTest::addRow("hundred field") << "frmhonderdveldmin"
+                                       << "cmdstart";
+        QTest::addRow("thousand field") << "frmduizendveldmin"
+                                        << "cmdstart";
+    }
+
+    void designedFirstFocus()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, focus);
+        Form& w = child::open(window);
+        QVERIFY(w.activeControl());
+        QCOMPARE(w.activeControl()->widget()->objectName(), focus);
+    }
+
     void chooserOpensOnItsFirstExerciseAndTabsToTheEndLast()
     {
         Form& chooser = child::open("frmkiesbasis");
