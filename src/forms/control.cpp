@@ -2,6 +2,7 @@
 
 #include "forms/controls.h"
 #include "forms/form.h"
+#include "forms/pointer.h"
 
 namespace forms {
 
@@ -192,20 +193,7 @@ bool Control::hasFocus() const
 
 void Control::drag(DragAction action)
 {
-    switch (action) {
-    case DragAction::Begin:
-        if (reachable() && !form_.drag_.source)
-            form_.beginDrag(*this, widget_->mapFrom(&form_, form_.lastPointer_), false);
-        return;
-    case DragAction::End:
-        if (form_.drag_.source == this)
-            form_.dropAt(form_.lastPointer_);
-        return;
-    case DragAction::Cancel:
-        if (form_.drag_.source == this)
-            form_.endDrag();
-        return;
-    }
+    form_.pointer_->dragFromCode(*this, action);
 }
 
 void Control::placeIn(Frame& frame)

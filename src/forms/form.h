@@ -13,6 +13,8 @@ class QMdiSubWindow;
 
 namespace forms {
 
+class PointerRouter;
+
 // Indexed controls of one kind and role, with the indices and lower bound of the design.
 template <class T> class ControlArray {
 public:
@@ -81,8 +83,9 @@ enum class Border {
 // Where a window lives: on the desktop, or inside the program's frame window.
 enum class Placement { TopLevel, FrameChild };
 
-// A window of the program: its controls, its Load and Activate, the routing of pointer events
-// (clicks, moves, automatic and manual drags) to its controls in their stacking order.
+// A window of the program: its controls, its Load and Activate, its focus and stacking order; the pointer
+// events (clicks, double clicks, moves, automatic and manual drags) reach its controls through its
+// PointerRouter.
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -123,7 +126,7 @@ public:
     // The control under a point of the window (pixels), as pointer events see it; null is the surface.
     Control* controlAt(QPoint pixels) const;
     Control* activeControl() const;
-    Control* dragged() const { return drag_.source; }
+    Control* dragged() const;
 
     // The tab order the window declares (empty: design order), and the control it declares to have the focus
     // when it opens (null: the first that can take it in the tab order).
@@ -211,6 +214,7 @@ private:
     void adopt(std::unique_ptr<Control> control);
     friend class Control;
     friend class Builder;
+    friend class PointerRouter;
 
     void restack(QWidget* container);
     void restackAll();
@@ -220,15 +224,6 @@ private:
     void keepFocusReachable();
     std::vector<Control*> focusOrder() const;
 
-    bool routePress(Control* target, QMouseEvent* event);
-    bool routeDoubleClick(Control* target, QMouseEvent* event);
-    bool routeMove(Control* target, QMouseEvent* event);
-    bool routeRelease(Control* target, QMouseEvent* event);
-    void beginDrag(Control& source, QPoint grabOffset, bool automatic);
-    void dragMoveTo(QPoint pixels);
-    void dropAt(QPoint pixels);
-    void endDrag();
-    void raiseDragOver(Control* target, QPoint pixels, DragState state);
     Control* controlOf(QObject* object) const;
     QPoint toForm(QObject* object, QPoint local) const;
 
@@ -253,17 +248,7 @@ private:
     std::vector<Control*> tabOrder_;
     Control* firstFocus_ = nullptr;
 
-    Control* pressed_ = nullptr;
-    bool secondClick_ = false; // the button held is the second press of a double click
-    QPoint lastPointer_;       // where the pointer was last seen over the window, in pixels
-    struct DragState_ {
-        Control* source = nullptr;
-        bool automatic = false;
-        Control* over = nullptr;
-        bool overSurface = false;
-        QPoint grabOffset;
-        QWidget* outline = nullptr;
-    } drag_;
+    std::unique_ptr<PointerRouter> pointer_;
 };
 
 } // namespace forms

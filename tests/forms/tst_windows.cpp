@@ -9,6 +9,9 @@
 #include "scriptedrandom.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -90,6 +93,32 @@ private slots:
             QVERIFY2(!leavesTheWindow(*focus), qPrintable(focus->widget()->objectName()));
     }
 
+    // Where the design gives the first place in the tab order, the window opens there.
+    void designedFirstFocus_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("focus");
+        QTest::addRow("hundreds chopper") << "frmhakselaarH"
+                                          << "txtuitkomst";
+        QTest::addRow("hundreds and tens chopper") << "frmhakselaarHTE"
+                                                   << "txtuitkomst";
+        QTest::addRow("tens chopper: start first") << "frmhakselaarTE"
+                                                   << "Command1";
+        QTest::addRow("hundred field") << "frmhonderdveldmin"
+                                       << "cmdstart";
+        QTest::addRow("thousand field") << "frmduizendveldmin"
+                                        << "cmdstart";
+    }
+
+    void designedFirstFocus()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, focus);
+        Form& w = child::open(window);
+        QVERIFY(w.activeControl());
+        QCOMPARE(w.activeControl()->widget()->objectName(), focus);
+    }
+
     void chooserOpensOnItsFirstExerciseAndTabsToTheEndLast()
     {
         Form& chooser = child::open("frmkiesbasis");
@@ -162,6 +191,26 @@ private slots:
         QCOMPARE(c.toolTipText(), tip);
     }
 
+    // "999 - 888 = ? " fits its 185 pixels on one line only in Arial's metrics; a fallback font wraps it.
+    void textsAreDrawnWithTheProgramsOwnFont()
+    {
+        Form& w = child::open("frmduizendveldmin");
+        QVERIFY(QFile::exists(":/fonts/LiberationSans-Regular.ttf"));
+        QVERIFY(forms::bundledFontFamilies().contains("Liberation Sans"));
+        QVERIFY(!QFontDatabase::families().contains("DejaVu Sans")); // the machine's own are hidden
+        auto& start = child::find<forms::Label>(w, "lblstart");
+        start.setCaption("999 - 888 = ? ");
+        const QFont font = start.widget()->font();
+        QCOMPARE(QFontInfo(font).family(), QString("Liberation Sans"));
+        QCOMPARE(QFontMetrics(font).horizontalAdvance(start.caption()), 179);
+        QVERIFY(QFontMetrics(font).horizontalAdvance(start.caption()) <= start.widget()->width());
+        QFont bold("Arial", 12);
+        bold.setBold(true);
+        QCOMPARE(QFontInfo(bold).family(), QString("Liberation Sans"));
+        QVERIFY(QFontInfo(bold).bold());
+        QCOMPARE(QFontInfo(QApplication::font()).family(), QString("Liberation Sans"));
+    }
+
     // One double click on the right cell is one answer: one reward, not two.
     void doubleClickOnTheRightCellShowsOneReward()
     {
@@ -187,5 +236,22 @@ private:
     static Control* w(Form& form, const char* name) { return &child::find(form, name); }
 };
 
-QTEST_MAIN(TestWindows)
+// The machine's own fonts are hidden from this test: the windows must draw with the fonts the program
+// carries, and look the same on a machine that has none of them.
+int main(int argc, char* argv[])
+{
+    const QString config = QDir::temp().filePath(QStringLiteral("rekenen-no-system-fonts.conf"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(config));
+    file.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig></fontconfig>\n");
+    file.close();
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(config));
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    TestWindows test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_windows.moc"
