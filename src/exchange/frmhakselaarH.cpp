@@ -44,6 +44,7 @@ HakselaarOntwerp ontwerp()
 
 frmhakselaarH::frmhakselaarH() : Hakselaarbord(ontwerp())
 {
+    setFirstFocus(txtuitkomst); // first in the tab order
     cmdstart.onClick([this] { cmdstart_Click(); });
     imghakselaar.onDragOver([this](forms::Control&, double, double, forms::DragState) { imghakselaar_DragOver(); });
     cmdmin.onClick([this] { cmdmin_Click(); });

@@ -50,6 +50,7 @@ HakselaarOntwerp ontwerp()
 
 frmhakselaarHTE::frmhakselaarHTE() : Hakselaarbord(ontwerp())
 {
+    setFirstFocus(txtuitkomst); // first in the tab order
     cmdstart.onClick([this] { cmdstart_Click(); });
     imghakselaar.onDragOver([this](forms::Control&, double, double, forms::DragState) { imghakselaar_DragOver(); });
     cmdmin.onClick([this] { cmdmin_Click(); });
