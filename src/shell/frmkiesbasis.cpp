@@ -82,8 +82,6 @@ frmkiesbasis::frmkiesbasis() : Form("frmkiesbasis", "KEUZEBORD", 11400, 7935, 0x
                                          .picture("kiesknop" + naam.mid(3))
                                          .font("Arial", 12, true)
                                          .tip(QString::fromUtf8(keuze.tip));
-        // An exercise that is not part of this build yet cannot be opened.
-        knop.setEnabled(forms::isRegistered(venster));
         // The day arithmetic runs without the frame, so its button hides the frame once more.
         if (naam == QLatin1String("cmd100veldtellen"))
             knop.onClick([this] { cmd100veldtellen_Click(); });
