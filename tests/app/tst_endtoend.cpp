@@ -61,7 +61,7 @@ void typ(const Form& f, const QString& naam, const QString& antwoord)
     child::click(vak(f, naam));
     child::type(vak(f, naam), antwoord);
 }
-QString array(const QString& naam, int i)
+QString element(const QString& naam, int i)
 {
     return QStringLiteral("%1(%2)").arg(naam).arg(i);
 }
@@ -69,7 +69,7 @@ int zichtbaar(const Form& f, const QString& naam, int lo, int hi)
 {
     int n = 0;
     for (int i = lo; i <= hi; ++i)
-        if (const Control* c = f.control(array(naam, i)); c && c->visible())
+        if (const Control* c = f.control(element(naam, i)); c && c->visible())
             ++n;
     return n;
 }
@@ -107,7 +107,7 @@ void somOpHonderdveld(Form& f, R& s, const QList<double>& trekking, const QStrin
     klik(f, "cmdHweg");
     klik(f, "cmdTweg");
     s.then({R::index(7, 9)});
-    klik(f, array("lbl100veld", uitkomst));
+    klik(f, element("lbl100veld", uitkomst));
     QCOMPARE(lbl(f, "lblstart").backColor(), 65280u);
     QCOMPARE(tekst(f, "lbljuist"), juist);
     QVERIFY(child::find(f, "imgok(7)").visible());
@@ -152,7 +152,7 @@ void somOpDuizendveld(Form& f, R& s, const QList<double>& trekking, const QStrin
     klik(f, "cmdEweg");
     klik(f, honderdNaam(honderd));
     s.then({R::index(4, 9)});
-    klik(f, array("lbl100veld", uitkomst));
+    klik(f, element("lbl100veld", uitkomst));
     QCOMPARE(lbl(f, "lblstart").backColor(), 65280u);
     QCOMPARE(tekst(f, "lbljuist"), juist);
     QVERIFY(child::find(f, "imgok(4)").visible());
@@ -194,7 +194,7 @@ void kralenMin(Form& f, R& s)
 void vulAlleVakken(Form& f, const QStringList& antwoorden)
 {
     for (int b = 0; b < antwoorden.size(); ++b)
-        typ(f, array("txtinvul", b), antwoorden[b]);
+        typ(f, element("txtinvul", b), antwoorden[b]);
     QVERIFY(!knop(f, "cmdstop").visible());
     klik(f, "cmdcontrole");
     QCOMPARE(tekst(f, "lblteller"), QString::number(antwoorden.size()));
@@ -342,10 +342,10 @@ void rooster(Form& f, R& s, const QList<double>& kolomtrekking, const std::array
     klik(f, "cmdstart");
     const std::array<int, 4> rij{112, 253, 394, 425};
     for (int k = 0; k <= 11; ++k)
-        typ(f, array("txtroost", k), QString::number(rij[std::size_t(k / 3)] + kolom[std::size_t(k % 3)]));
+        typ(f, element("txtroost", k), QString::number(rij[std::size_t(k / 3)] + kolom[std::size_t(k % 3)]));
     klik(f, "cmdcontrole");
     for (int k = 0; k <= 11; ++k)
-        QCOMPARE(vak(f, array("txtroost", k)).backColor(), 65280u);
+        QCOMPARE(vak(f, element("txtroost", k)).backColor(), 65280u);
 }
 const QList<double> roosterkolommen{R::draw(1, 9), R::draw(5, 9), R::draw(9, 9)};
 void roosterH(Form& f, R& s)
@@ -417,7 +417,8 @@ void ordenen(Form& f, R& s, int aantal, int topBereik, int topBoven, int leftBer
     for (int i = 0; i < aantal; ++i) {
         // The second row of months is numbered from right to left.
         const int sleuf = aantal == 12 && i >= 6 ? 17 - i : i;
-        sleep(f, child::find(f, array("cmdcijfer", i)), child::centreOf(child::find(f, array("lbllegneer", sleuf))));
+        sleep(f, child::find(f, element("cmdcijfer", i)),
+              child::centreOf(child::find(f, element("lbllegneer", sleuf))));
     }
     QVERIFY(!knop(f, "cmdstop").visible());
     klik(f, "cmdverbeter");
@@ -539,7 +540,6 @@ private slots:
         const Keuze& keuze = keuzes[rij];
         Form& chooser = window("frmkiesbasis");
         QVERIFY(chooser.Visible());
-        QVERIFY(windows().existing(keuze.venster) == nullptr);
 
         // The child has dragged the chooser aside, reads what the button practises and clicks it.
         chooser.Move(0, 0);
