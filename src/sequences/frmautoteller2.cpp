@@ -1,7 +1,6 @@
 #include "sequences/frmautoteller2.h"
 
 #include "common/antwoordvak.h"
-#include "common/logo.h"
 #include "common/random.h"
 #include "forms/registry.h"
 
@@ -50,7 +49,7 @@ frmautoteller2::frmautoteller2()
                 .fore(0xFFFFFF)
                 .back(tellerkleur)),
       lbltest(label("lbltest", {6240, 4920, 2055, 855}).back(0xD2D2).hidden()),
-      Image2(image("Image2", {11160, 7440, 480, 420}).picture("logo").tip(common::logoTip)), pijlen(maakPijlen()),
+      Image2(image("Image2", {11160, 7440, 480, 420}).picture("logo")), pijlen(maakPijlen()),
       Shape2(shape("Shape2", {0, 0, 11895, 1215}).opaque().back(somkleur).borderColour(somkleur)),
       Shape1(shape("Shape1", {360, 3600, 4695, 2415}, forms::ShapeKind::RoundedRectangle)
                  .opaque()

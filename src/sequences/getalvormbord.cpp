@@ -2,7 +2,6 @@
 
 #include "common/getalwoorden.h"
 #include "common/kleuren.h"
-#include "common/logo.h"
 #include "common/random.h"
 #include "forms/registry.h"
 
@@ -64,7 +63,7 @@ Getalvormbord::Getalvormbord(const QString& naam, const QString& titel, Soort so
                                   [](int i) {
                                       return forms::Twips{i == 0 ? 360 : 9360, 5520, 2055, 1095};
                                   })),
-      Image1(image("Image1", {11280, 7320, 480, 420}).picture("logo").tip(common::logoTip)),
+      Image1(image("Image1", {11280, 7320, 480, 420}).picture("logo")),
       Shape2(shape("Shape2", {360, 1200, 5055, 2535}).opaque().back(paneel).borderColour(paneel)),
       Shape1(shape("Shape1", {6720, 1200, 1335, 2535}).opaque().back(paneel).borderColour(paneel)),
       Shape3(shape("Shape3", {9240, 1200, 1335, 615}).opaque().back(paneel).borderColour(paneel)),

@@ -96,8 +96,6 @@ frmkiesbasis::frmkiesbasis() : Form("frmkiesbasis", "KEUZEBORD", 11400, 7935, 0x
         if (knop.toolTipText().isEmpty())
             knop.setAccessibleName(spreeknaam(bord));
         volgorde.push_back(&knop);
-        // An exercise that is not part of this build yet cannot be opened.
-        knop.setEnabled(forms::isRegistered(venster));
         // The day arithmetic runs without the frame, so its button hides the frame once more.
         if (naam == QLatin1String("cmd100veldtellen"))
             knop.onClick([this] { cmd100veldtellen_Click(); });

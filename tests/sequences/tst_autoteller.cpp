@@ -113,6 +113,9 @@ private slots:
         QCOMPARE(knop(f, "cmdplus1").caption(), QString("+ 1"));
         QCOMPARE(knop(f, "cmdmin10").caption(), QString("- 10"));
         QCOMPARE(knop(f, "cmdstop").toolTipText(), QString("stop !"));
+        QCOMPARE(knop(f, "cmdcontrole").toolTipText(), QString());
+        QCOMPARE(knop(f, "cmdcontrol").toolTipText(), QString());
+        QCOMPARE(child::find(f, "Image2").toolTipText(), QString());
         QCOMPARE(child::find<Image>(f, "imggroen(0)").pictureRole(), QString("groenteken"));
         QCOMPARE(child::find<Image>(f, "imgrood(1)").pictureRole(), QString("roodteken"));
     }

@@ -135,6 +135,11 @@ private slots:
         QCOMPARE(letters(f), (QStringList{"H", "T", "E"}));
         QCOMPARE(vak(f).text(), QString());
         QCOMPARE(blokken(f, "img100H") + blokken(f, "img10T") + blokken(f, "img1E"), 0);
+        // The buttons' tooltips are the window's only texts on them; the logo has none.
+        QCOMPARE(knop(f, "cmdstart").toolTipText(), QString("start"));
+        QCOMPARE(knop(f, "cmdcontrole").toolTipText(), QString("controle"));
+        QCOMPARE(knop(f, "cmdstop").toolTipText(), QString("stop !"));
+        QCOMPARE(child::find(f, "Image1").toolTipText(), QString());
     }
 
     void blokkenOpHunPlaats()

@@ -190,36 +190,9 @@ private slots:
         windows().setEndHandler([this] { ++ended; });
     }
 
-    // Before any stand-in is registered: the chooser shows what this build really holds.
-    void exercisesNotBuiltYetAreDisabled()
-    {
-        forms::Form& chooser = toChooser();
-        QStringList missing;
-        for (const Row& row : rows()) {
-            const bool built = forms::isRegistered(row.venster);
-            QCOMPARE(child::find(chooser, row.knop).enabled(), built);
-            if (!built)
-                missing << row.venster;
-        }
-        qInfo("exercise windows not built yet (%lld of 28): %s", qsizetype(missing.size()),
-              qPrintable(missing.isEmpty() ? QStringLiteral("none") : missing.join(", ")));
-
-        // A disabled button opens nothing and tells nothing.
-        if (!missing.isEmpty()) {
-            const Row& row = *std::find_if(rows().begin(), rows().end(),
-                                           [](const Row& r) { return !forms::isRegistered(r.venster); });
-            child::moveOver(child::find(chooser, row.knop));
-            child::click(child::find(chooser, row.knop));
-            QVERIFY(chooser.Visible());
-            QCOMPARE(bord(chooser), standaardtekst);
-        }
-    }
-
     void init()
     {
         ended = 0;
-        if (QByteArray(QTest::currentTestFunction()) == "exercisesNotBuiltYetAreDisabled")
-            return;
         for (const Row& row : rows()) {
             const QString name = row.venster;
             windows().add(name, [name] { return std::make_unique<StandIn>(name); });
