@@ -5,17 +5,24 @@
 // The run ends with a table of ratios; --benchmark_filter picks some of the figures.
 #include "app/windows.h"
 #include "fields/frmduizendveldmin.h"
+#include "forms/fonts.h"
 #include "forms/form.h"
 #include "forms/mdiframe.h"
 #include "forms/registry.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QMainWindow>
+#include <QProcess>
+#include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -95,6 +102,151 @@ void repaintWindow(benchmark::State& state, const QString& name)
     registry.closeAll();
 }
 
+// ---- Figures that need a process of their own: start-up to the first paint, and memory.
+
+long residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+double cpuMilliseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+// Says "painted" on the first paint in a window of the program (or of any widget, for the bare window).
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(bool programWindow) : programWindow_(programWindow) {}
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!painted && event->type() == QEvent::Paint && (!programWindow_ || inProgramWindow(watched))) {
+            painted = true;
+            std::printf("painted %.3f\n", cpuMilliseconds());
+            std::fflush(stdout);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+
+private:
+    static bool inProgramWindow(QObject* object)
+    {
+        for (QObject* o = object; o; o = o->parent())
+            if (qobject_cast<forms::Form*>(o))
+                return true;
+        return false;
+    }
+
+    bool programWindow_;
+};
+
+// The child: "bare" shows an empty main window maximised, "welcome" starts as the program does, "all"
+// also opens every window once; each prints its first paint's CPU time and its memory, then ends.
+int runChild(const std::string& what)
+{
+    FirstPaint firstPaint(what != "bare");
+    qApp->installEventFilter(&firstPaint);
+    QMainWindow bare;
+    if (what == "bare") {
+        bare.showMaximized();
+    } else {
+        forms::setUpFonts();
+        app::registerWindows();
+        forms::Registry::instance().frame().Show();
+    }
+    QApplication::exec();
+    if (what == "all") {
+        auto& registry = forms::Registry::instance();
+        registry.setEndHandler([] {});
+        for (const QString& name : registry.names()) {
+            registry.form(name).Show();
+            QApplication::processEvents();
+            registry.form(name).Hide();
+        }
+        QApplication::processEvents();
+    }
+    std::printf("rss %ld\n", residentKilobytes());
+    std::fflush(stdout);
+    forms::Registry::instance().closeAll();
+    return 0;
+}
+
+struct ChildFigures {
+    double wallMs = 0;
+    double cpuMs = 0;
+    long rssKb = 0;
+};
+
+ChildFigures runChildProcess(const char* program, const char* what)
+{
+    ChildFigures figures;
+    QProcess child;
+    QElapsedTimer clock;
+    clock.start();
+    child.start(QString::fromLocal8Bit(program), {QStringLiteral("--child=%1").arg(QLatin1String(what))});
+    QByteArray output;
+    while (child.waitForReadyRead(10000)) {
+        output += child.readAllStandardOutput();
+        if (figures.wallMs == 0 && output.contains("painted"))
+            figures.wallMs = double(clock.nsecsElapsed()) / 1e6;
+        if (output.contains("rss"))
+            break;
+    }
+    child.waitForFinished(10000);
+    output += child.readAllStandardOutput();
+    for (const QByteArray& line : output.split('\n')) {
+        if (line.startsWith("painted "))
+            figures.cpuMs = line.mid(8).toDouble();
+        if (line.startsWith("rss "))
+            figures.rssKb = line.mid(4).toLong();
+    }
+    return figures;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The program and the bare window started alternately, so that both see the same load on the machine.
+void printProcessRatios(const char* program)
+{
+    std::vector<double> wallBare, wallProgram, cpuBare, cpuProgram;
+    for (int round = 0; round < 7; ++round) {
+        const ChildFigures bare = runChildProcess(program, "bare");
+        const ChildFigures welcome = runChildProcess(program, "welcome");
+        wallBare.push_back(bare.wallMs);
+        cpuBare.push_back(bare.cpuMs);
+        wallProgram.push_back(welcome.wallMs);
+        cpuProgram.push_back(welcome.cpuMs);
+    }
+    const ChildFigures bare = runChildProcess(program, "bare");
+    const ChildFigures all = runChildProcess(program, "all");
+    std::printf("%-58s %6.2f x  (target <= 1.2 x; CPU %.2f x; %.0f ms against %.0f ms)\n",
+                "process start to the welcome window's first paint / bare", median(wallProgram) / median(wallBare),
+                median(cpuProgram) / median(cpuBare), median(wallProgram), median(wallBare));
+    if (bare.rssKb > 0)
+        std::printf("%-58s %6.2f x  (target <= 2.2 x; %ld kB against %ld kB)\n",
+                    "memory after every window was opened once / bare", double(all.rssKb) / double(bare.rssKb),
+                    all.rssKb, bare.rssKb);
+}
+
 // Collects every figure, then prints the ratios the targets are set in.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -131,7 +283,10 @@ public:
         const std::string other =
             "slowest other window (" + worstName.substr(std::min<std::size_t>(11, worstName.size())) + ") / empty form";
         ratio(other.c_str(), worst, empty, 1.5);
-        ratio("frame with welcome window / bare main window", time("showWelcome"), time("showBareMainWindow"), 1.2);
+        if (time("showBareMainWindow") > 0)
+            std::printf("%-58s %6.2f x  (in one process, fonts warm; no target)\n",
+                        "frame with welcome window / bare main window",
+                        time("showWelcome") / time("showBareMainWindow"));
         for (const auto& [name, t] : times)
             if (name.rfind("repaintWindow/", 0) == 0)
                 std::printf("%-58s %6.2f ms (target < 8 ms)\n", name.c_str(), t);
@@ -146,6 +301,10 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).rfind("--child=", 0) == 0)
+            return runChild(std::string(argv[i]).substr(8));
+    forms::setUpFonts();
     app::registerWindows();
     forms::Registry::instance().setEndHandler([] {});
     for (const QString& name : forms::Registry::instance().names()) {
@@ -161,6 +320,7 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
+    printProcessRatios(argv[0]);
     benchmark::Shutdown();
     return 0;
 }
