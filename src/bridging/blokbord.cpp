@@ -427,6 +427,7 @@ void Blokbord::cmdstop_Click()
     forms::show("frmkiesbasis");
     Hide();
     wisoefening();
+    naStop();
     cmdstop->show();
     cmdstart->show();
 }

@@ -36,6 +36,8 @@ protected:
     virtual void naOordeel() = 0;
     // What the window adds to the shared reset.
     virtual void wisVenster() {}
+    // What the window also puts away when the child stops.
+    virtual void naStop() {}
 
     virtual void cmdbijTien_Click() {}
     virtual void cmdrestT_Click() {}
