@@ -11,7 +11,7 @@ namespace exchange {
 // The chopper: a subtraction on a bar, hundreds and tens on a block area, a chopper picture that
 // exchanges what is dragged onto it, a tray of ones, the verdict panel with a reward picture.
 //
-// Each window names its own controls in its header, as its description does, and makes them with the
+// Each window declares its own controls in its header, under their own names, and makes them with the
 // board's makers below: a maker gives the control the design values the chopper windows share, puts it
 // at the window's place and hands it back. The board keeps a pointer to what its shared steps work on.
 // A window makes its controls front to back: within a layer, a control made earlier lies in front.
@@ -27,8 +27,8 @@ protected:
     // A line of the arrow to the chopper; `pijl` lines are shown and hidden together by toonPijl.
     forms::Line& pijllijn(const QString& naam, QPoint van, QPoint naar);
     forms::Line& pijl(const QString& naam, QPoint van, QPoint naar);
-    // The tray of ones: the crossing-out strokes, the ten ones (`blokjes`) and the grey tray itself. `bovenrij` is
-    // the Top of the upper row of ones; the lower row stands 600 lower.
+    // The tray of ones: the crossing-out strokes, the ten ones (`blokjes`) and the grey tray itself.
+    // `bovenrij` is the Top of the upper row of ones; the lower row stands 600 lower.
     forms::ControlArray<forms::Line> strepen(int bovenrij);
     forms::ControlArray<forms::Shape> blokjes(int bovenrij);
     forms::Shape& bak(const forms::Twips& plaats);
