@@ -7,6 +7,7 @@ namespace exchange {
 
 frmhakselaarH::frmhakselaarH() : Hakselaarbord("frmhakselaarH", "honderdtal wisselen", 7935)
 {
+    setFirstFocus(txtuitkomst); // first in the tab order
     cmdstart.onClick([this] { cmdstart_Click(); });
     imghakselaar.onDragOver([this](forms::Control&, double, double, forms::DragState) { imghakselaar_DragOver(); });
     cmdmin.onClick([this] { cmdmin_Click(); });

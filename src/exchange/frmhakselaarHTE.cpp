@@ -8,6 +8,7 @@ namespace exchange {
 frmhakselaarHTE::frmhakselaarHTE()
     : Hakselaarbord("frmhakselaarHTE", "TE aftrekken van honderdtal met wissel van H en van T", 7935)
 {
+    setFirstFocus(txtuitkomst); // first in the tab order
     cmdstart.onClick([this] { cmdstart_Click(); });
     imghakselaar.onDragOver([this](forms::Control&, double, double, forms::DragState) { imghakselaar_DragOver(); });
     cmdmin.onClick([this] { cmdmin_Click(); });

@@ -2,6 +2,7 @@
 
 #include "forms/controls.h"
 #include "forms/form.h"
+#include "forms/pointer.h"
 
 namespace forms {
 
@@ -32,13 +33,31 @@ void Control::setVisible(bool visible)
 void Control::setEnabled(bool enabled)
 {
     enabled_ = enabled;
-    // Graphic controls and frames keep their look when disabled: only their pointer events stop,
-    // and that is decided by the window's routing. Buttons and text boxes really refuse input.
-    if (layer_ == Layer::Windowed && !dynamic_cast<Frame*>(this))
-        widget_->setEnabled(enabled);
+    applyEnabled();
+    // A disabled frame disables what lies in it: Tab no longer reaches its buttons and text boxes.
+    if (dynamic_cast<Frame*>(this))
+        for (const auto& c : form_.controls())
+            for (const Control* f = c->container_; f; f = f->container_)
+                if (f == this) {
+                    c->applyEnabled();
+                    break;
+                }
     widget_->update();
     if (!enabled)
         form_.keepFocusReachable();
+}
+
+void Control::applyEnabled()
+{
+    // Graphic controls and frames keep their look when disabled: only their pointer events stop,
+    // and that is decided by the window's routing. Buttons and text boxes really refuse input, also when
+    // a frame they lie in is disabled; their own Enabled flag stays as it was set.
+    if (layer_ != Layer::Windowed || dynamic_cast<Frame*>(this))
+        return;
+    bool enabled = true;
+    for (const Control* c = this; c; c = c->container_)
+        enabled = enabled && c->enabled_;
+    widget_->setEnabled(enabled);
 }
 
 bool Control::showing() const
@@ -108,22 +127,29 @@ void Control::setFontBold(bool bold)
 void Control::setToolTipText(const QString& tip)
 {
     widget_->setToolTip(tip);
+    if (tip.isEmpty())
+        return;
     if (auto* button = dynamic_cast<CommandButton*>(this); button && button->caption().isEmpty())
         widget_->setAccessibleName(tip);
     if (dynamic_cast<Image*>(this))
         widget_->setAccessibleName(tip);
 }
 
-void Control::zOrder()
+void Control::zOrder(int position)
 {
-    setStackKey(--form_.frontKey_);
+    setStackKey(position == SendToBack ? ++form_.backKey_ : --form_.frontKey_);
     form_.restack(widget_->parentWidget());
 }
 
 void Control::setFocus()
 {
-    if (!reachable() || widget_->focusPolicy() == Qt::NoFocus)
+    if (!reachable() || widget_->focusPolicy() == Qt::NoFocus) {
+#ifndef NDEBUG
+        qWarning("SetFocus on %s of %s, which cannot take the focus now (hidden, disabled or a picture)",
+                 qPrintable(widget_->objectName()), qPrintable(form_.name()));
+#endif
         return;
+    }
     widget_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -134,20 +160,7 @@ bool Control::hasFocus() const
 
 void Control::drag(DragAction action)
 {
-    switch (action) {
-    case DragAction::Begin:
-        if (reachable() && !form_.drag_.source)
-            form_.beginDrag(*this, widget_->mapFrom(&form_, form_.lastPointer_), false);
-        return;
-    case DragAction::End:
-        if (form_.drag_.source == this)
-            form_.dropAt(form_.lastPointer_);
-        return;
-    case DragAction::Cancel:
-        if (form_.drag_.source == this)
-            form_.endDrag();
-        return;
-    }
+    form_.pointer_->dragFromCode(*this, action);
 }
 
 void Control::placeIn(Frame& frame)
@@ -156,6 +169,7 @@ void Control::placeIn(Frame& frame)
     widget_->setParent(frame.widget());
     widget_->setGeometry(place_.pixels());
     widget_->setVisible(visible_);
+    applyEnabled();
     form_.stackDirty_ = true;
 }
 
@@ -170,6 +184,12 @@ void Control::raiseClick()
 {
     if (click_)
         click_();
+}
+
+void Control::raiseDblClick()
+{
+    if (dblClick_)
+        dblClick_();
 }
 
 void Control::raiseMouseMove(int button, int shift, QPoint p)

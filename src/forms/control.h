@@ -26,6 +26,9 @@ enum ShiftState { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
 
 enum class Align { Left, Right, Centre };
 
+// Where ZOrder puts a control within its stacking layer.
+enum ZOrderPosition { BringToFront = 0, SendToBack = 1 };
+
 // One control of a window: a widget with the design values, events and behaviour the windows expect.
 // The window owns it; its widget is a Qt child of the window (or of the frame it lies in).
 class Control {
@@ -82,10 +85,14 @@ public:
 
     QString toolTipText() const { return widget_->toolTip(); }
     void setToolTipText(const QString& tip);
+    // What a screen reader calls the control; a picture without caption or tooltip has no other name.
+    QString accessibleName() const { return widget_->accessibleName(); }
+    void setAccessibleName(const QString& name) { widget_->setAccessibleName(name); }
 
-    // Brings the control to the front of its stacking layer.
-    void zOrder();
-    // Gives the control the keyboard focus; on a hidden or disabled control it does nothing.
+    // Brings the control to the front of its stacking layer, or sends it to the back of it.
+    void zOrder(int position = BringToFront);
+    // Gives the control the keyboard focus; on a hidden or disabled control it does nothing (a debug build
+    // warns, as that is a mistake in the window).
     void setFocus();
     bool hasFocus() const;
 
@@ -95,6 +102,9 @@ public:
     void drag(DragAction action = DragAction::Begin);
 
     void onClick(Handler h) { click_ = std::move(h); }
+    // A double click on a label, picture, text box or frame: the first click has raised Click, the second
+    // raises DblClick instead of MouseDown and Click. Command buttons have none: both clicks are Clicks.
+    void onDblClick(Handler h) { dblClick_ = std::move(h); }
     void onMouseMove(MouseHandler h) { mouseMove_ = std::move(h); }
     void onMouseDown(MouseHandler h) { mouseDown_ = std::move(h); }
     void onMouseUp(MouseHandler h) { mouseUp_ = std::move(h); }
@@ -103,6 +113,7 @@ public:
 
     // Raised by the window's event routing.
     void raiseClick();
+    void raiseDblClick();
     void raiseMouseMove(int button, int shift, QPoint pixels);
     void raiseMouseDown(int button, int shift, QPoint pixels);
     void raiseMouseUp(int button, int shift, QPoint pixels);
@@ -116,6 +127,7 @@ public:
 protected:
     void placeIn(Frame& frame);
     virtual void applyColours();
+    void applyEnabled();
     QWidget* widget_;
 
 private:
@@ -134,6 +146,7 @@ private:
     int stackKey_ = 0;
 
     Handler click_;
+    Handler dblClick_;
     MouseHandler mouseMove_, mouseDown_, mouseUp_;
     DragOverHandler dragOver_;
     DragDropHandler dragDrop_;

@@ -17,6 +17,8 @@ namespace forms {
 
 // CR LF, the line break of captions.
 inline const QString CRLF = QStringLiteral("\r\n");
+// A caption as Qt shows it: CR LF (or a lone CR) becomes a line break.
+QString shownText(QString caption);
 
 // A text on the window: captions with CR LF line breaks, written from the top and wrapped at its width.
 class Label : public Styled<Label> {

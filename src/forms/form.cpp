@@ -2,6 +2,7 @@
 
 #include "forms/fonts.h"
 #include "forms/mdiframe.h"
+#include "forms/pointer.h"
 #include "forms/registry.h"
 
 #include <QApplication>
@@ -9,8 +10,6 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 #include <algorithm>
 
@@ -19,62 +18,6 @@ namespace forms {
 namespace {
 
 Form* activeForm = nullptr;
-
-// The outline that follows the pointer while a control is dragged; the control itself stays put.
-class DragOutline : public QWidget {
-public:
-    explicit DragOutline(QWidget* parent) : QWidget(parent)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        hide();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setPen(QPen(QColor(0, 0, 0), 2, Qt::DashLine));
-        p.drawRect(rect().adjusted(1, 1, -1, -1));
-    }
-};
-
-int buttonOf(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton:
-        return LeftButton;
-    case Qt::RightButton:
-        return RightButton;
-    case Qt::MiddleButton:
-        return MiddleButton;
-    default:
-        return 0;
-    }
-}
-
-int buttonsOf(Qt::MouseButtons bs)
-{
-    int result = 0;
-    if (bs & Qt::LeftButton)
-        result |= LeftButton;
-    if (bs & Qt::RightButton)
-        result |= RightButton;
-    if (bs & Qt::MiddleButton)
-        result |= MiddleButton;
-    return result;
-}
-
-int shiftOf(Qt::KeyboardModifiers m)
-{
-    int result = 0;
-    if (m & Qt::ShiftModifier)
-        result |= ShiftMask;
-    if (m & Qt::ControlModifier)
-        result |= CtrlMask;
-    if (m & Qt::AltModifier)
-        result |= AltMask;
-    return result;
-}
 
 Qt::WindowFlags flagsFor(Border border, Placement placement)
 {
@@ -99,6 +42,7 @@ Form::Form(const QString& name, const QString& caption, int clientWidth, int cli
     : QWidget(nullptr, flagsFor(border, placement)), name_(name), back_(backColour), border_(border),
       placement_(placement)
 {
+    pointer_ = std::make_unique<PointerRouter>(*this);
     setUpFonts();
     setObjectName(name);
     setWindowTitle(caption);
@@ -106,7 +50,6 @@ Form::Form(const QString& name, const QString& caption, int clientWidth, int cli
     setMouseTracking(true);
     installEventFilter(this);
     setBackColor(backColour);
-    drag_.outline = new DragOutline(this);
 }
 
 Form::~Form()
@@ -195,7 +138,7 @@ void Form::restack(QWidget* container)
     for (auto it = siblings.rbegin(); it != siblings.rend(); ++it)
         (*it)->widget()->raise();
     if (container == this)
-        drag_.outline->raise();
+        pointer_->keepOutlineInFront();
 }
 
 void Form::restackAll()
@@ -255,8 +198,7 @@ void Form::Show()
 void Form::Hide()
 {
     shown_ = false;
-    if (drag_.source)
-        endDrag();
+    pointer_->cancelDrag();
     if (subWindow_)
         subWindow_->hide();
     else
@@ -288,16 +230,32 @@ std::vector<Control*> Form::focusOrder() const
     return order;
 }
 
+namespace {
+bool takesFocus(const Control* c)
+{
+    return c && c->widget()->focusPolicy() != Qt::NoFocus && c->reachable();
+}
+} // namespace
+
+Control* Form::firstFocus() const
+{
+    if (takesFocus(firstFocus_))
+        return firstFocus_;
+    // An exercise opens ready to start: Enter or the space bar starts it, never stops it.
+    if (Control* start = control(QStringLiteral("cmdstart")); tabOrder_.empty() && takesFocus(start))
+        return start;
+    for (Control* c : focusOrder())
+        if (takesFocus(c))
+            return c;
+    return nullptr;
+}
+
 void Form::giveFirstFocus()
 {
     if (Control* current = activeControl(); current && current->reachable())
         return;
-    for (Control* c : focusOrder()) {
-        if (c->widget()->focusPolicy() != Qt::NoFocus && c->reachable()) {
-            c->setFocus();
-            return;
-        }
-    }
+    if (Control* first = firstFocus())
+        first->setFocus();
 }
 
 // The focus never stays on a control that was hidden or disabled: it moves on in the tab order, as
@@ -382,6 +340,16 @@ QPoint Form::toForm(QObject* object, QPoint local) const
     return w == this ? local : w->mapTo(this, local);
 }
 
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    return pointer_ && pointer_->filter(watched, event);
+}
+
+Control* Form::dragged() const
+{
+    return pointer_->dragged();
+}
+
 Control* Form::controlAt(QPoint pixels) const
 {
     QWidget* w = childAt(pixels);
@@ -393,191 +361,6 @@ Control* Form::controlAt(QPoint pixels) const
         if (!c->enabled())
             hit = c->container();
     return hit;
-}
-
-bool Form::eventFilter(QObject* watched, QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease:
-        break;
-    default:
-        return false;
-    }
-    Control* target = controlOf(watched);
-    if (watched != this && !target)
-        return false;
-    auto* me = static_cast<QMouseEvent*>(event);
-    lastPointer_ = toForm(watched, me->position().toPoint());
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        return routePress(target, me);
-    case QEvent::MouseMove:
-        return routeMove(target, me);
-    default:
-        return routeRelease(target, me);
-    }
-}
-
-bool Form::routePress(Control* target, QMouseEvent* event)
-{
-    if (drag_.source)
-        return true;
-    if (target && !target->reachable())
-        return true;
-    QWidget* watched = target ? target->widget() : this;
-    const QPoint p = toForm(watched, event->position().toPoint());
-    if (controlAt(p) != target)
-        return target && target->layer() == Layer::Graphic; // passed on from a child control
-    if (target && target->dragMode() == DragMode::Automatic && event->button() == Qt::LeftButton) {
-        beginDrag(*target, event->position().toPoint(), true);
-        return true;
-    }
-    pressed_ = target;
-    const int button = buttonOf(event->button());
-    const int shift = shiftOf(event->modifiers());
-    if (target)
-        target->raiseMouseDown(button, shift, event->position().toPoint());
-    return target && target->layer() == Layer::Graphic;
-}
-
-bool Form::routeMove(Control* target, QMouseEvent* event)
-{
-    QWidget* watched = target ? target->widget() : this;
-    const QPoint p = toForm(watched, event->position().toPoint());
-    if (drag_.source) {
-        dragMoveTo(p);
-        return true;
-    }
-    if (target && !target->reachable())
-        return true;
-    if (controlAt(p) != target)
-        return target && target->layer() == Layer::Graphic;
-    const int buttons = buttonsOf(event->buttons());
-    const int shift = shiftOf(event->modifiers());
-    if (target)
-        target->raiseMouseMove(buttons, shift, event->position().toPoint());
-    else
-        Form_MouseMove(buttons, shift, toTwips(p.x()), toTwips(p.y()));
-    return target && target->layer() == Layer::Graphic;
-}
-
-bool Form::routeRelease(Control* target, QMouseEvent* event)
-{
-    QWidget* watched = target ? target->widget() : this;
-    const QPoint p = toForm(watched, event->position().toPoint());
-    const int button = buttonOf(event->button());
-    const int shift = shiftOf(event->modifiers());
-    if (drag_.source && drag_.automatic) {
-        dropAt(p);
-        return true;
-    }
-    if (drag_.source) {
-        // A drag begun from code: the button's release still reaches the pressed control.
-        Control* source = drag_.source;
-        source->raiseMouseUp(button, shift, source->widget()->mapFrom(this, p));
-        pressed_ = nullptr;
-        return true;
-    }
-    Control* pressed = pressed_;
-    pressed_ = nullptr;
-    if (target && !target->reachable())
-        return true;
-    if (pressed && pressed != target) {
-        // The release belongs to the control that took the press, wherever the pointer is now.
-        pressed->raiseMouseUp(button, shift, pressed->widget()->mapFrom(this, p));
-        return pressed->layer() == Layer::Graphic;
-    }
-    if (controlAt(p) != target && !(target && target == pressed))
-        return target && target->layer() == Layer::Graphic;
-    if (!target) {
-        Form_Click();
-        return false;
-    }
-    target->raiseMouseUp(button, shift, event->position().toPoint());
-    // Buttons click through their own signal (also for Enter and the space bar).
-    if (target->layer() == Layer::Graphic || dynamic_cast<TextBox*>(target) || dynamic_cast<Frame*>(target)) {
-        if (pressed == target && target->widget()->rect().contains(event->position().toPoint()) &&
-            event->button() == Qt::LeftButton)
-            target->raiseClick();
-    }
-    return target->layer() == Layer::Graphic;
-}
-
-// ---- dragging
-
-void Form::beginDrag(Control& source, QPoint grabOffset, bool automatic)
-{
-    drag_.source = &source;
-    drag_.automatic = automatic;
-    drag_.over = nullptr;
-    drag_.overSurface = false;
-    drag_.grabOffset = grabOffset;
-    drag_.outline->resize(source.widget()->size());
-    drag_.outline->move(source.widget()->mapTo(this, QPoint(0, 0)));
-    drag_.outline->raise();
-    drag_.outline->show();
-    // The window keeps the pointer for the whole drag: a dragged picture that hides itself on the way would
-    // otherwise take the button's grab with it, and the release would reach no one.
-    if (automatic)
-        grabMouse();
-}
-
-void Form::raiseDragOver(Control* target, QPoint pixels, DragState state)
-{
-    Control& source = *drag_.source;
-    if (target)
-        target->raiseDragOver(source, target->widget()->mapFrom(this, pixels), state);
-    else
-        Form_DragOver(source, toTwips(pixels.x()), toTwips(pixels.y()), state);
-}
-
-void Form::dragMoveTo(QPoint pixels)
-{
-    drag_.outline->move(pixels - drag_.grabOffset);
-    // The hit test is done afresh on every move: controls appear and disappear during a drag.
-    Control* target = controlAt(pixels);
-    const bool wasSomewhere = drag_.over || drag_.overSurface;
-    if (wasSomewhere && target == drag_.over) {
-        raiseDragOver(target, pixels, DragState::Over);
-        return;
-    }
-    if (wasSomewhere) {
-        Control* left = drag_.over;
-        if (!left || left->reachable())
-            raiseDragOver(left, pixels, DragState::Leave);
-        if (!drag_.source)
-            return;
-    }
-    drag_.over = target;
-    drag_.overSurface = target == nullptr;
-    raiseDragOver(target, pixels, DragState::Enter);
-}
-
-void Form::dropAt(QPoint pixels)
-{
-    Control* source = drag_.source;
-    if (!source)
-        return;
-    endDrag();
-    Control* target = controlAt(pixels);
-    if (target)
-        target->raiseDragDrop(*source, target->widget()->mapFrom(this, pixels));
-    else
-        Form_DragDrop(*source, toTwips(pixels.x()), toTwips(pixels.y()));
-}
-
-void Form::endDrag()
-{
-    if (drag_.automatic && QWidget::mouseGrabber() == this)
-        releaseMouse();
-    drag_.source = nullptr;
-    drag_.over = nullptr;
-    drag_.overSurface = false;
-    drag_.outline->hide();
 }
 
 } // namespace forms

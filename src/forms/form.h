@@ -13,6 +13,8 @@ class QMdiSubWindow;
 
 namespace forms {
 
+class PointerRouter;
+
 // Indexed controls of one kind and role, with the indices and lower bound of the design.
 template <class T> class ControlArray {
 public:
@@ -31,6 +33,11 @@ public:
     {
         for (auto& [i, c] : items_)
             c->onClick([h, i = i] { h(i); });
+    }
+    void onDblClick(std::function<void(int)> h)
+    {
+        for (auto& [i, c] : items_)
+            c->onDblClick([h, i = i] { h(i); });
     }
     void onMouseMove(std::function<void(int, int, int, double, double)> h)
     {
@@ -76,8 +83,9 @@ enum class Border {
 // Where a window lives: on the desktop, or inside the program's frame window.
 enum class Placement { TopLevel, FrameChild };
 
-// A window of the program: its controls, its Load and Activate, the routing of pointer events
-// (clicks, moves, automatic and manual drags) to its controls in their stacking order.
+// A window of the program: its controls, its Load and Activate, its focus and stacking order; the pointer
+// events (clicks, double clicks, moves, automatic and manual drags) reach its controls through its
+// PointerRouter.
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -118,7 +126,16 @@ public:
     // The control under a point of the window (pixels), as pointer events see it; null is the surface.
     Control* controlAt(QPoint pixels) const;
     Control* activeControl() const;
-    Control* dragged() const { return drag_.source; }
+    Control* dragged() const;
+
+    // The tab order the window declares (empty: design order), and the control it declares to have the focus
+    // when it opens (null: the first that can take it in the tab order).
+    const std::vector<Control*>& tabOrder() const { return tabOrder_; }
+    Control* declaredFirstFocus() const { return firstFocus_; }
+    // Where the focus goes when the window opens: the declared first focus; else the first control that can
+    // take it in the declared tab order; else the visible start button `cmdstart` of an exercise window;
+    // else the first control in design order.
+    Control* firstFocus() const;
 
     // The program's active window: the last one shown or moved to, not changed by other programs.
     static Form* active();
@@ -127,6 +144,7 @@ protected:
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
     virtual void Form_Click() {}
+    virtual void Form_DblClick() {}
     virtual void Form_MouseMove(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
     virtual void Form_DragOver(Control& /*source*/, double /*x*/, double /*y*/, DragState /*state*/) {}
     virtual void Form_DragDrop(Control& /*source*/, double /*x*/, double /*y*/) {}
@@ -173,6 +191,8 @@ protected:
 
     // The controls that take part in Tab, in this order (by default: design order).
     void setTabOrder(const std::vector<Control*>& order);
+    // The control that has the focus when the window opens, where the design names one.
+    void setFirstFocus(Control& control) { firstFocus_ = &control; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
@@ -189,6 +209,7 @@ private:
     void adopt(std::unique_ptr<Control> control);
     friend class Control;
     friend class Builder;
+    friend class PointerRouter;
 
     void restack(QWidget* container);
     void restackAll();
@@ -198,14 +219,6 @@ private:
     void keepFocusReachable();
     std::vector<Control*> focusOrder() const;
 
-    bool routePress(Control* target, QMouseEvent* event);
-    bool routeMove(Control* target, QMouseEvent* event);
-    bool routeRelease(Control* target, QMouseEvent* event);
-    void beginDrag(Control& source, QPoint grabOffset, bool automatic);
-    void dragMoveTo(QPoint pixels);
-    void dropAt(QPoint pixels);
-    void endDrag();
-    void raiseDragOver(Control* target, QPoint pixels, DragState state);
     Control* controlOf(QObject* object) const;
     QPoint toForm(QObject* object, QPoint local) const;
 
@@ -221,21 +234,14 @@ private:
     double top_ = 0;
     int nextStackKey_ = 0;
     int frontKey_ = 0;
+    int backKey_ = 1 << 24; // behind every control of the design
 
     std::vector<std::unique_ptr<Control>> controls_;
     QHash<QWidget*, Control*> byWidget_;
     std::vector<Control*> tabOrder_;
+    Control* firstFocus_ = nullptr;
 
-    Control* pressed_ = nullptr;
-    QPoint lastPointer_; // where the pointer was last seen over the window, in pixels
-    struct DragState_ {
-        Control* source = nullptr;
-        bool automatic = false;
-        Control* over = nullptr;
-        bool overSurface = false;
-        QPoint grabOffset;
-        QWidget* outline = nullptr;
-    } drag_;
+    std::unique_ptr<PointerRouter> pointer_;
 };
 
 } // namespace forms

@@ -62,6 +62,7 @@ QAction* MdiFrame::addMenuItem(QMenu* menu, const QString& caption, const QKeySe
 // control box, so the child can neither move nor close it.
 QMdiSubWindow* MdiFrame::adopt(Form& child)
 {
+    Registry::instance().handOver(child);
     auto* border = new QFrame(area_);
     border->setObjectName(child.name() + QStringLiteral("_border"));
     border->setFrameStyle(QFrame::Panel | QFrame::Raised);

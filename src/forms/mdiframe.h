@@ -29,6 +29,7 @@ public:
                          std::function<void()> handler);
 
     QMdiArea* area() const { return area_; }
+    // Places a window inside the frame; from then on the frame's widget tree owns it.
     QMdiSubWindow* adopt(Form& child);
 
 protected:

@@ -14,6 +14,26 @@ Registry& Registry::instance()
     return registry;
 }
 
+Registry::~Registry()
+{
+    // Widgets cannot be destroyed once the application is gone: what is left at the very end of the
+    // process is left to the system.
+    if (!QCoreApplication::instance()) {
+        for (auto& [name, entry] : forms_)
+            (void)entry.owned.release();
+        (void)frame_.release();
+    }
+}
+
+void Registry::tearDownOnQuit()
+{
+    if (tearDownConnected_ || !QCoreApplication::instance())
+        return;
+    tearDownConnected_ = true;
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, QCoreApplication::instance(),
+                     [this] { closeAll(); });
+}
+
 void Registry::add(const QString& name, FormFactory factory)
 {
     factories_[name] = std::move(factory);
@@ -39,20 +59,29 @@ QStringList Registry::names() const
 
 Form& Registry::form(const QString& name)
 {
-    auto found = forms_.find(name);
-    if (found != forms_.end())
-        return *found->second;
+    if (Form* made = existing(name))
+        return *made;
     auto factory = factories_.find(name);
     if (factory == factories_.end())
         qFatal("no window is registered under the name %s", qPrintable(name));
-    Form& made = *(forms_[name] = factory->second());
-    return made;
+    tearDownOnQuit();
+    Entry& entry = forms_[name];
+    entry.owned = factory->second();
+    entry.form = entry.owned.get();
+    return *entry.form;
 }
 
 Form* Registry::existing(const QString& name) const
 {
     auto found = forms_.find(name);
-    return found == forms_.end() ? nullptr : found->second.get();
+    return found == forms_.end() ? nullptr : found->second.form.data();
+}
+
+void Registry::handOver(Form& form)
+{
+    for (auto& [name, entry] : forms_)
+        if (entry.owned.get() == &form)
+            (void)entry.owned.release();
 }
 
 MdiFrame& Registry::frame()
@@ -60,6 +89,7 @@ MdiFrame& Registry::frame()
     if (!frame_) {
         if (!frameFactory_)
             qFatal("the program has no frame window");
+        tearDownOnQuit();
         frame_ = frameFactory_();
     }
     return *frame_;
@@ -76,8 +106,15 @@ void Registry::endProgram()
 
 void Registry::closeAll()
 {
-    for (auto& [name, form] : forms_)
-        form->hide();
+    for (auto& [name, entry] : forms_)
+        if (entry.form)
+            entry.form->hide();
+    for (auto& [name, entry] : forms_) {
+        if (entry.owned)
+            entry.owned.reset();
+        else
+            delete entry.form.data(); // inside the frame: taken out of its tree
+    }
     forms_.clear();
     frame_.reset();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -14,6 +15,9 @@ class MdiFrame;
 
 // The program's windows by name. A window is created the first time it is needed and kept until the
 // program ends; windows never know each other's classes, they meet here by name.
+// Each window has one owner: the registry, until the frame takes the window inside; from then on the
+// frame's widget tree owns it and the registry only follows it. Everything is torn down when the
+// application is about to quit, while Qt is still there to take the widgets down.
 class Registry {
 public:
     using FormFactory = std::function<std::unique_ptr<Form>()>;
@@ -40,10 +44,21 @@ public:
     // Destroys every window (between tests, and when the program ends); factories stay.
     void closeAll();
 
+    // The frame's widget tree takes over a window placed inside it; the registry stops owning it.
+    void handOver(Form& form);
+
 private:
     Registry() = default;
+    ~Registry();
+    void tearDownOnQuit();
+
+    struct Entry {
+        QPointer<Form> form;         // null once the window is gone, whoever destroyed it
+        std::unique_ptr<Form> owned; // empty once the frame owns the window
+    };
     std::map<QString, FormFactory> factories_;
-    std::map<QString, std::unique_ptr<Form>> forms_;
+    std::map<QString, Entry> forms_;
+    bool tearDownConnected_ = false;
     FrameFactory frameFactory_;
     std::unique_ptr<MdiFrame> frame_;
     std::function<void()> end_;

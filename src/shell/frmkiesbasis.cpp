@@ -58,6 +58,15 @@ constexpr Keuze keuzes[] = {
 
 constexpr int rijen[] = {4080, 4800, 5760, 6480, 7200};
 
+// What a screen reader says for a button: the first line the board shows for it.
+QString spreeknaam(const QString& bord)
+{
+    for (const QString& regel : bord.split(QStringLiteral("\r\n")))
+        if (!regel.trimmed().isEmpty())
+            return regel.trimmed();
+    return {};
+}
+
 forms::Twips plaatsVan(const Keuze& keuze)
 {
     return {3840 + 1080 * keuze.kolom, rijen[keuze.rij], 975, 645};
@@ -73,6 +82,8 @@ const QString achtergrondtekst = QStringLiteral("\r\n\r\n\r\noefeningen derde le
 frmkiesbasis::frmkiesbasis() : Form("frmkiesbasis", "KEUZEBORD", 11400, 7935, 0xFFFFFF)
 {
     Image2.tip(common::logoTip);
+    // Enter or the space bar on a fresh chooser opens the first exercise; the end button comes last.
+    std::vector<forms::Control*> volgorde;
     for (const Keuze& keuze : keuzes) {
         const QString naam = QString::fromUtf8(keuze.knop);
         const QString venster = QString::fromUtf8(keuze.venster);
@@ -82,6 +93,9 @@ frmkiesbasis::frmkiesbasis() : Form("frmkiesbasis", "KEUZEBORD", 11400, 7935, 0x
                                          .picture("kiesknop" + naam.mid(3))
                                          .font("Arial", 12, true)
                                          .tip(QString::fromUtf8(keuze.tip));
+        if (knop.toolTipText().isEmpty())
+            knop.setAccessibleName(spreeknaam(bord));
+        volgorde.push_back(&knop);
         // An exercise that is not part of this build yet cannot be opened.
         knop.setEnabled(forms::isRegistered(venster));
         // The day arithmetic runs without the frame, so its button hides the frame once more.
@@ -91,6 +105,9 @@ frmkiesbasis::frmkiesbasis() : Form("frmkiesbasis", "KEUZEBORD", 11400, 7935, 0x
             knop.onClick([this, venster] { openoefening(venster); });
         knop.onMouseMove([this, bord](int, int, double, double) { lblbord.setCaption(bord); });
     }
+
+    volgorde.push_back(&cmdeinde);
+    setTabOrder(volgorde);
 
     cmdeinde.onClick([this] { cmdeinde_Click(); });
     lbldrie.onMouseMove([this](int, int, double, double) { lbldrie_MouseMove(); });

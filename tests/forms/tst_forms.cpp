@@ -12,8 +12,12 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
+#include <QTimer>
 
 using namespace forms;
 
@@ -27,6 +31,8 @@ public:
     QStringList log;
     int loads = 0;
     int activations = 0;
+    bool logSurface = false; // clicks on the window's own surface
+    QPointF surfaceOver;     // where the window's own DragOver last heard the pointer, in twips
 
     Label& lblonder = label("lblonder", {600, 600, 1500, 600}).back(0xC0FFFF).caption("onder");
     CommandButton& cmdok = button("cmdok", {3600, 600, 1200, 600}).caption("OK");
@@ -35,9 +41,11 @@ public:
     Image& imgblok = image("imgblok", {300, 2400, 900, 900}).picture("honderdplaat").dragAutomatic().tip("blok");
     Label& lbldoel = label("lbldoel", {3000, 2400, 1500, 900}).back(0x808080);
     Label& lbluit = label("lbluit", {1500, 2400, 600, 600}).disabled();
+    Image& imgmuur = image("imgmuur", {4800, 1200, 600, 300}).picture("honderdplaat");
     TextBox& txtvak = textBox("txtvak", {3600, 1500, 1200, 495}).centre();
     Frame& frmkader = frame("frmkader", {300, 3450, 2400, 900}).caption("kader");
     Label& lblin = label("lblin", {120, 300, 900, 450}).in(frmkader).back(0x336600).caption("in");
+    TextBox& txtin = textBox("txtin", {1140, 300, 900, 450}).in(frmkader).back(0xFFFF80);
     CommandButton& cmdfoto =
         button("cmdfoto", {4800, 3450, 1000, 700}).graphical(0xC000C0).picture("startknop").tip("START");
     Shape& shpvlak = shape("shpvlak", {3000, 3450, 900, 900}).back(0xFF0000).opaque();
@@ -54,8 +62,19 @@ public:
 protected:
     void Form_Load() override { ++loads; }
     void Form_Activate() override { ++activations; }
-    void Form_DragOver(Control& source, double, double, DragState state) override
+    void Form_Click() override
     {
+        if (logSurface)
+            record("form click");
+    }
+    void Form_DblClick() override
+    {
+        if (logSurface)
+            record("form dblclick");
+    }
+    void Form_DragOver(Control& source, double x, double y, DragState state) override
+    {
+        surfaceOver = QPointF(x, y);
         record(QStringLiteral("form over %1 %2").arg(source.name()).arg(int(state)));
     }
     void Form_DragDrop(Control& source, double, double) override
@@ -466,6 +485,208 @@ private slots:
         QCOMPARE(bench->dragged(), nullptr);
     }
 
+    // One double click: the first click as always, then DblClick in place of a second MouseDown and Click.
+    void doubleClickCountsOnce_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList once{"down", "up", "click", "dblclick", "up"};
+        QTest::addRow("label") << "lbldoel" << once;
+        QTest::addRow("picture") << "imgmuur" << once;
+        QTest::addRow("label in a frame") << "lblin" << once;
+        QTest::addRow("text box") << "txtvak" << once;
+        // A button has no DblClick: the second press is a second Click.
+        QTest::addRow("button") << "cmdok" << QStringList{"down", "up", "click", "down", "up", "click"};
+    }
+
+    void doubleClickCountsOnce()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, expected);
+        bench->Show();
+        Control& c = child::find(*bench, name);
+        QStringList seen;
+        c.onMouseDown([&](int, int, double, double) { seen << "down"; });
+        c.onMouseUp([&](int, int, double, double) { seen << "up"; });
+        c.onClick([&] { seen << "click"; });
+        c.onDblClick([&] { seen << "dblclick"; });
+        child::doubleClick(c);
+        QCOMPARE(seen, expected);
+        // Two clicks apart are two clicks.
+        seen.clear();
+        child::click(c);
+        child::click(c);
+        QCOMPARE(seen.count("click"), 2);
+        QCOMPARE(seen.count("dblclick"), 0);
+    }
+
+    void doubleClickOnTheSurfaceAndWithoutHandler()
+    {
+        bench->Show();
+        bench->logSurface = true;
+        child::doubleClick(*bench, QPoint(toPixels(2400), toPixels(2100)));
+        QCOMPARE(bench->log, QStringList({"form click", "form dblclick"}));
+        // A control without a DblClick handler hears one Click and nothing for the second press.
+        bench->log.clear();
+        child::doubleClick(bench->lbldoel);
+        QCOMPARE(bench->log, QStringList({"lbldoel click"}));
+        // A control array hands the index to its DblClick handler.
+        int twice = 0;
+        bench->lblrij.onDblClick([&](int i) { twice = i; });
+        child::doubleClick(bench->lblrij(2));
+        QCOMPARE(twice, 2);
+    }
+
+    // The click that hides a control shows another one under the pointer: the second press is a double
+    // click there, and it must not click the new control.
+    void doubleClickOnAControlThatGivesWayClicksOnce()
+    {
+        bench->Show();
+        bench->lblachter.move(bench->lblonder.place());
+        bench->lblachter.hide();
+        bench->lblonder.onClick([&] {
+            bench->record("lblonder click");
+            bench->lblonder.hide();
+            bench->lblachter.show();
+        });
+        child::doubleClick(bench->lblonder);
+        QCOMPARE(bench->log, QStringList({"lblonder click"}));
+    }
+
+    // The name buttons of the day and month windows: MouseDown brings the button to the front and begins the
+    // drag, MouseUp ends it. The button must not stay drawn pressed after the drop, nor click.
+    void manualDragOfAButtonLeavesItUp()
+    {
+        bench->Show();
+        CommandButton& knop = bench->cmdok;
+        auto* pushButton = qobject_cast<QPushButton*>(knop.widget());
+        QVERIFY(pushButton);
+        knop.onMouseDown([&](int, int, double, double) {
+            knop.zOrder();
+            knop.drag(DragAction::Begin);
+        });
+        knop.onMouseUp([&](int, int, double, double) { knop.drag(DragAction::End); });
+        child::drag(knop, bench->lbldoel, false);
+        QVERIFY(!pushButton->isDown());
+        QCOMPARE(bench->dragged(), &knop);
+        child::release(*bench, child::centreOf(bench->lbldoel));
+        QVERIFY(!pushButton->isDown());
+        QVERIFY(!bench->log.contains("cmdok click"));
+        QCOMPARE(bench->log.last(), QString("lbldoel drop cmdok"));
+        // The button still clicks as before once the drag is over.
+        knop.onMouseDown({});
+        knop.onMouseUp({});
+        child::click(knop);
+        QCOMPARE(bench->log.last(), QString("cmdok click"));
+    }
+
+    // Beyond the window's edge nothing hears DragOver: the target it left hears Leave, and a release out there
+    // drops on nothing.
+    void dragThatLeavesTheWindow_data()
+    {
+        QTest::addColumn<bool>("automatic");
+        QTest::addRow("automatic drag") << true;
+        QTest::addRow("drag from code") << false;
+    }
+
+    void dragThatLeavesTheWindow()
+    {
+        QFETCH(bool, automatic);
+        bench->Show();
+        Control* source = &bench->imgblok;
+        if (!automatic) {
+            source = &bench->lblonder;
+            source->onMouseDown([source](int, int, double, double) { source->drag(DragAction::Begin); });
+            source->onMouseUp([source](int, int, double, double) { source->drag(DragAction::End); });
+        }
+        const QString name = source->name();
+        const QPoint doel = child::centreOf(bench->lbldoel);
+        const QPoint rechtsBuiten(bench->width() + 40, doel.y());
+        child::drag(*bench, child::centreOf(*source), doel, false);
+        child::moveTo(*bench, rechtsBuiten);
+        QCOMPARE(bench->log.last(), QStringLiteral("lbldoel over %1 1").arg(name));
+        const int before = bench->log.size();
+        child::moveTo(*bench, rechtsBuiten + QPoint(20, 10));
+        QCOMPARE(bench->log.size(), before);
+        // Over the surface, then out again: the surface hears its Leave at the edge.
+        const QPoint surface(toPixels(2400), toPixels(2100));
+        child::moveTo(*bench, surface);
+        QCOMPARE(bench->log.last(), QStringLiteral("form over %1 0").arg(name));
+        child::moveTo(*bench, QPoint(surface.x(), bench->height() + 30));
+        QCOMPARE(bench->log.last(), QStringLiteral("form over %1 1").arg(name));
+        QVERIFY(bench->surfaceOver.y() < bench->ScaleHeight());
+        QVERIFY(bench->surfaceOver.y() >= 0);
+        // Back in, and released outside: no drop anywhere, and the drag is over.
+        child::moveTo(*bench, doel);
+        QCOMPARE(bench->log.last(), QStringLiteral("lbldoel over %1 0").arg(name));
+        child::moveTo(*bench, QPoint(-30, doel.y()));
+        child::release(*bench, QPoint(-30, doel.y()));
+        QVERIFY2(bench->log.filter("drop").isEmpty(), qPrintable(bench->log.join("; ")));
+        QCOMPARE(bench->dragged(), nullptr);
+        // The next drag starts afresh.
+        child::drag(*bench, child::centreOf(*source), doel);
+        QCOMPARE(bench->log.last(), QStringLiteral("lbldoel drop %1").arg(name));
+    }
+
+    // A disabled frame disables its contents for the keyboard too, and they keep their look and their own flag.
+    void disabledFrameKeepsTabOutOfItsTextBoxes()
+    {
+        bench->Show();
+        const auto tabbedTo = [&] {
+            QSet<Control*> seen;
+            for (int i = 0; i < 12; ++i) {
+                child::pressKey(*bench, Qt::Key_Tab);
+                seen << bench->activeControl();
+            }
+            return seen;
+        };
+        bench->txtvak.setFocus();
+        QVERIFY(tabbedTo().contains(&bench->txtin));
+        bench->txtin.setFocus();
+        bench->frmkader.setEnabled(false);
+        QVERIFY(bench->activeControl() != &bench->txtin);
+        QVERIFY(!tabbedTo().contains(&bench->txtin));
+        QVERIFY(bench->txtin.enabled());
+        QCOMPARE(bench->txtin.lineEdit()->palette().color(QPalette::Disabled, QPalette::Base), bgr(0xFFFF80));
+        bench->txtin.setEnabled(false);
+        bench->frmkader.setEnabled(true);
+        QVERIFY(!tabbedTo().contains(&bench->txtin)); // still off by its own flag
+        bench->txtin.setEnabled(true);
+        QVERIFY(tabbedTo().contains(&bench->txtin));
+    }
+
+    // The day window wants the last of an array in front: ZOrder sends a control to the back of its layer too.
+    void zOrderSendsToTheBack()
+    {
+        bench->Show();
+        const QPoint overlap(toPixels(1400), toPixels(1000)); // lblonder lies over lblachter there
+        QCOMPARE(bench->controlAt(overlap), &bench->lblonder);
+        bench->lblonder.zOrder(SendToBack);
+        QCOMPARE(bench->controlAt(overlap), &bench->lblachter);
+        bench->lblonder.zOrder(BringToFront);
+        QCOMPARE(bench->controlAt(overlap), &bench->lblonder);
+        // Sent to the back, a label still lies over nothing windowed: the layers stay.
+        bench->lbldoel.move(3600, 600);
+        bench->cmdok.zOrder(SendToBack);
+        QCOMPARE(bench->controlAt(child::centreOf(bench->cmdok)), &bench->cmdok);
+    }
+
+    // SetFocus on a control that cannot take it does nothing; a debug build says so, for the maintainer.
+    void setFocusOnAHiddenControlWarnsInDebugBuilds()
+    {
+        bench->Show();
+        bench->txtvak.setFocus();
+        bench->cmdok.hide();
+        const QRegularExpression warning("SetFocus on cmdok of frmbench");
+#ifdef NDEBUG
+        QTest::failOnWarning(warning);
+#else
+        QTest::ignoreMessage(QtWarningMsg, warning);
+#endif
+        bench->cmdok.setFocus();
+        QCOMPARE(bench->activeControl(), &bench->txtvak);
+    }
+
     void labelsAlignWrapAndBorder_data()
     {
         QTest::addColumn<Align>("align");
@@ -857,6 +1078,48 @@ private slots:
         QVERIFY(inside.isVisible());
         windows.setEndHandler({});
         windows.closeAll();
+    }
+
+    // A window inside the frame belongs to the frame's widget tree alone: whatever takes the tree down
+    // takes the window with it, once, and the registry knows it is gone.
+    void windowInsideTheFrameHasOneOwner()
+    {
+        auto& windows = Registry::instance();
+        windows.add("frmbinnen", [] { return std::make_unique<Inside>(); });
+        windows.setFrame([] { return std::make_unique<MdiFrame>("MDIForm2", "frame"); });
+        setFrameVisible(true);
+        forms::show("frmbinnen");
+        QPointer<Form> inside = windows.existing("frmbinnen");
+        QVERIFY(inside);
+        delete windows.frame().area()->subWindowList().value(0);
+        QVERIFY(!inside);
+        QCOMPARE(windows.existing("frmbinnen"), nullptr);
+        // Asked for again, it is made afresh.
+        forms::show("frmbinnen");
+        QVERIFY(windows.existing("frmbinnen"));
+        windows.closeAll();
+        QCOMPARE(windows.existing("frmbinnen"), nullptr);
+    }
+
+    // Leaving the event loop, however the program ends, takes every window down while Qt is still there.
+    void windowsAreTornDownWhenTheProgramQuits()
+    {
+        auto& windows = Registry::instance();
+        windows.add("frmbinnen", [] { return std::make_unique<Inside>(); });
+        windows.add("frmproef", [] { return std::make_unique<Bench>(); });
+        windows.setFrame([] { return std::make_unique<MdiFrame>("MDIForm2", "frame"); });
+        setFrameVisible(true);
+        forms::show("frmbinnen");
+        forms::show("frmproef");
+        QPointer<Form> inside = windows.existing("frmbinnen");
+        QPointer<Form> outside = windows.existing("frmproef");
+        QPointer<MdiFrame> frame = windows.existingFrame();
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        QVERIFY(!inside);
+        QVERIFY(!outside);
+        QVERIFY(!frame);
+        QCOMPARE(windows.existingFrame(), nullptr);
     }
 
     // Lines follow each other at the font's own height, so a label holds as many lines as it was laid out for.

@@ -5,29 +5,68 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 namespace child {
 
 namespace {
 
-// The widget that took the press; a window may be destroyed while the button is held.
-QPointer<QWidget> grabber;
-Qt::MouseButtons held = Qt::NoButton;
+// The pointer goes through the window system, as a real one does: Qt then picks the widget under it,
+// keeps the implicit grab while a button is held and makes a double click of two quick presses.
+struct WindowPoint {
+    QWindow* window;
+    QPoint local;
+};
 
-QWidget* widgetAt(forms::Form& form, QPoint pixels)
+WindowPoint onScreen(forms::Form& form, QPoint pixels)
 {
-    QWidget* w = form.childAt(pixels);
-    return w ? w : &form;
+    QWidget* top = form.window();
+    QWindow* window = top->windowHandle();
+    if (!window || !top->isVisible())
+        qFatal("window %s is not on the screen: show it before the pointer reaches it", qPrintable(form.name()));
+    return {window, form.mapTo(top, pixels)};
 }
 
-void send(QWidget* target, QEvent::Type type, forms::Form& form, QPoint pixels, Qt::MouseButton button)
+// Keeps the moves of the window system from the windows while the pointer is put in place.
+class Unseen : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return event->type() == QEvent::MouseMove && watched->isWindowType();
+    }
+};
+
+void deliver(const WindowPoint& at, QEvent::Type type, Qt::MouseButton button)
 {
-    const QPoint local = target == &form ? pixels : target->mapFrom(&form, pixels);
-    const QPoint global = form.mapToGlobal(pixels);
-    QMouseEvent event(type, QPointF(local), QPointF(global), button, held, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
+    qt_handleMouseEvent(at.window, QPointF(at.local), at.window->mapToGlobal(QPointF(at.local)),
+                        QTestPrivate::qtestMouseButtons, type == QEvent::MouseMove ? Qt::NoButton : button, type,
+                        Qt::NoModifier, QTest::lastMouseTimestamp);
+}
+
+void send(forms::Form& form, QPoint pixels, QEvent::Type type, Qt::MouseButton button)
+{
+    const WindowPoint at = onScreen(form, pixels);
+    // A click is made where the pointer already rests: its way there is not part of the click. (Qt would
+    // otherwise slip a move in front of a press at a new place.)
+    if (type == QEvent::MouseButtonPress) {
+        Unseen unseen;
+        qApp->installEventFilter(&unseen);
+        QTest::lastMouseTimestamp += 1;
+        deliver(at, QEvent::MouseMove, Qt::NoButton);
+        qApp->removeEventFilter(&unseen);
+    }
+    QTest::lastMouseTimestamp += 1;
+    Qt::MouseButtons& held = QTestPrivate::qtestMouseButtons;
+    if (type == QEvent::MouseButtonPress)
+        held.setFlag(button, true);
+    if (type == QEvent::MouseButtonRelease)
+        held.setFlag(button, false);
+    deliver(at, type, button);
+    // Two separate clicks never make a double click, however fast the test runs.
+    if (type == QEvent::MouseButtonRelease)
+        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    QApplication::processEvents();
 }
 
 } // namespace
@@ -69,23 +108,17 @@ QPoint centreOf(const forms::Control& control)
 
 void press(forms::Form& form, QPoint pixels, Qt::MouseButton button)
 {
-    grabber = widgetAt(form, pixels);
-    held = button;
-    send(grabber, QEvent::MouseButtonPress, form, pixels, button);
+    send(form, pixels, QEvent::MouseButtonPress, button);
 }
 
 void release(forms::Form& form, QPoint pixels, Qt::MouseButton button)
 {
-    QWidget* target = grabber ? grabber.data() : widgetAt(form, pixels);
-    held = Qt::NoButton;
-    grabber = nullptr;
-    send(target, QEvent::MouseButtonRelease, form, pixels, button);
+    send(form, pixels, QEvent::MouseButtonRelease, button);
 }
 
 void moveTo(forms::Form& form, QPoint pixels)
 {
-    QWidget* target = grabber ? grabber.data() : widgetAt(form, pixels);
-    send(target, QEvent::MouseMove, form, pixels, Qt::NoButton);
+    send(form, pixels, QEvent::MouseMove, Qt::NoButton);
 }
 
 void click(forms::Form& form, QPoint pixels)
@@ -97,6 +130,21 @@ void click(forms::Form& form, QPoint pixels)
 void click(const forms::Control& control)
 {
     click(control.form(), centreOf(control));
+}
+
+void doubleClick(forms::Form& form, QPoint pixels)
+{
+    // The second press follows the first release at once: the window system makes it a double click.
+    press(form, pixels);
+    release(form, pixels);
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    press(form, pixels);
+    release(form, pixels);
+}
+
+void doubleClick(const forms::Control& control)
+{
+    doubleClick(control.form(), centreOf(control));
 }
 
 void moveOver(const forms::Control& control)

@@ -26,9 +26,13 @@ QPoint centreOf(const forms::Control& control);
 // Presses and releases the left button at a point of the window (pixels) or on a control.
 void click(forms::Form& form, QPoint pixels);
 void click(const forms::Control& control);
+// Two quick clicks of the left button at the same place: the window system makes the second a double click.
+void doubleClick(forms::Form& form, QPoint pixels);
+void doubleClick(const forms::Control& control);
 void press(forms::Form& form, QPoint pixels, Qt::MouseButton button = Qt::LeftButton);
 void release(forms::Form& form, QPoint pixels, Qt::MouseButton button = Qt::LeftButton);
-// Moves the pointer to a point of the window, with the left button held or not.
+// Moves the pointer to a point of the window, with the left button held or not; the point may lie outside
+// the window, where a held button keeps sending the moves to the window.
 void moveTo(forms::Form& form, QPoint pixels);
 void moveOver(const forms::Control& control);
 // Presses on one control, moves in steps to another and releases there (unless told not to).
