@@ -1,6 +1,7 @@
 #include "app/windows.h"
 #include "forms/fonts.h"
 #include "forms/mdiframe.h"
+#include "forms/platformtexts.h"
 #include "forms/registry.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("rekenen"));
     QApplication::setQuitOnLastWindowClosed(false);
     forms::setUpFonts();
+    forms::setUpPlatformTexts();
 
     app::registerWindows();
     forms::Registry& windows = forms::Registry::instance();

@@ -36,24 +36,24 @@ void AftrekTE::cmdbijTien_Click()
     // The last hundred becomes the loose one, at the edge of the H area next to the tens.
     toon(img100H, 0, H - 1);
     toon(imgbijT, 1, T1);
-    cmdbijTien.hide();
+    cmdbijTien->hide();
     toonPijl(true);
-    lblgetal2b.setCaption(QString::number(100 * H + E1));
-    lblgetal2c.setCaption(QString::number(getal2 - bijTien));
-    lblHbij.setCaption(stap(bijTien, bijTien, 0));
-    lblHerbij.setCaption(stap(getal1, bijTien, getal1 - bijTien));
-    wisselMarker(lbl10tje, lbl100tje);
+    lblgetal2b->setCaption(QString::number(100 * H + E1));
+    lblgetal2c->setCaption(QString::number(getal2 - bijTien));
+    lblHbij->setCaption(stap(bijTien, bijTien, 0));
+    lblHerbij->setCaption(stap(getal1, bijTien, getal1 - bijTien));
+    wisselMarker(*lbl10tje, *lbl100tje);
     zetUitleg("klik op dit H " + CRLF + " wisselen in T ");
 }
 
 void AftrekTE::wisselHonderd()
 {
     img100H(0).hide();
-    lblH.setEnabled(false);
+    lblH->setEnabled(false);
     toon(img10T, 1, 10);
     toonPijl(false);
-    wisselMarker(lbl100tje, lbl10tje);
-    biedAan(cmdrestT, 10 * restT);
+    wisselMarker(*lbl100tje, *lbl10tje);
+    biedAan(*cmdrestT, 10 * restT);
 }
 
 void AftrekTE::cmdrestT_Click()
@@ -64,11 +64,11 @@ void AftrekTE::cmdrestT_Click()
     verberg(img10T, 1, 10);
     // The newer window puts the loose ten on top of the tens that stay; the older one kept it from its exchange.
     toon(img10T, opzet.ouder ? 1 : 0, 9 - restT);
-    cmdrestT.hide();
-    lblgetal2b.setCaption(QString::number(getal1 - bijTien - 10 * restT));
-    lblgetal2c.setCaption(QString::number(getal2 - bijTien - 10 * restT));
-    lbltotaal.setCaption(stap(voor, 10 * restT, naTientallen()));
-    wisselMarker(lbl10tje, *lbl1tje);
+    cmdrestT->hide();
+    lblgetal2b->setCaption(QString::number(getal1 - bijTien - 10 * restT));
+    lblgetal2c->setCaption(QString::number(getal2 - bijTien - 10 * restT));
+    lbltotaal->setCaption(stap(voor, 10 * restT, naTientallen()));
+    wisselMarker(*lbl10tje, *lbl1tje);
     biedAan(*cmdbijEen, bijEen);
     leegOuderAntwoord();
 }
@@ -85,9 +85,9 @@ void AftrekTE::cmdbijEen_Click()
     cmdrestEen->setCaption(stapCaption(restE));
     lblEbij->setCaption(stap(E1, bijEen, 0) + " ");
     lblEtot->setCaption(stap(naTientallen(), bijEen, naTientallen() - bijEen));
-    lblgetal2b.setCaption(QString::number(naTientallen() - bijEen));
-    lblgetal2c.setCaption(QString::number(restE));
-    wisselMarker(*lbl1tje, lbl10tje);
+    lblgetal2b->setCaption(QString::number(naTientallen() - bijEen));
+    lblgetal2c->setCaption(QString::number(restE));
+    wisselMarker(*lbl1tje, *lbl10tje);
     zetUitleg("klik op dit T " + CRLF + " wisselen in E ");
 }
 
@@ -101,8 +101,8 @@ void AftrekTE::wisselTien()
     // The rest step keeps the caption it was given last: an exchange out of turn does not know it yet.
     cmdrestEen->show();
     zetUitleg(klikOp(*cmdrestEen));
-    cmdrestT.hide();
-    wisselMarker(lbl10tje, *lbl1tje);
+    cmdrestT->hide();
+    wisselMarker(*lbl10tje, *lbl1tje);
     lblshape2->setEnabled(false);
 }
 
@@ -112,7 +112,7 @@ void AftrekTE::cmdrestEen_Click()
     toon(imgbijE, 1, E2);
     verberg(img1E, 1, 10);
     toon(img1E, 1, 10 - restE);
-    lblgetal2c.setCaption(QString::number(restE));
+    lblgetal2c->setCaption(QString::number(restE));
     cmdrestEen->hide();
     openAntwoord(*lbl1tje);
 }
@@ -126,8 +126,8 @@ void AftrekTE::naOordeel()
 
 void AftrekTE::wisVenster()
 {
-    lblH.setEnabled(true);
-    lblT.setEnabled(true);
+    lblH->setEnabled(true);
+    lblT->setEnabled(true);
     lblshape2->setEnabled(true);
 }
 

@@ -36,6 +36,8 @@ protected:
     virtual void naOordeel() = 0;
     // What the window adds to the shared reset.
     virtual void wisVenster() {}
+    // What the window also puts away when the child stops.
+    virtual void naStop() {}
 
     virtual void cmdbijTien_Click() {}
     virtual void cmdrestT_Click() {}
@@ -98,6 +100,16 @@ private:
     forms::Label& marker(const QString& name, const QString& caption, std::uint32_t fore, std::uint32_t back);
     forms::ControlArray<forms::Image> blokken(const QString& name, const QString& role,
                                               forms::Twips (*plaats)(int, const Opzet&));
+    static forms::Twips honderdPlaats(int k, const Opzet& o);
+    static forms::Twips tienPlaats(int k, const Opzet& o);
+    static forms::Twips bijTienPlaats(int k, const Opzet& o);
+    static forms::Twips beloningPlaats(int i, const Opzet& o);
+    void maakKnoppen();
+    void maakBlokken();
+    void maakSomEnZijpaneel();
+    void maakVlakken();
+    void maakSleepbaar();
+    void verbindHandlers();
     int kolomLeft() const { return opzet.smal ? 6600 : 6240; }
     int kolomWidth() const { return opzet.smal ? 1335 : 1695; }
 
@@ -106,72 +118,72 @@ private:
     void cmdstop_Click();
     void txtuitkomst_Click();
     void wisoefening();
-    bool somStaat() const { return !lblgetal1.caption().isEmpty(); }
+    bool somStaat() const { return !lblgetal1->caption().isEmpty(); }
 
 protected:
-    // ---- the controls, in design order: earlier ones lie in front within their layer
+    // ---- the controls; the constructor makes them in their stacking order (see there). Those that
+    // only some windows have are null (or empty arrays) in the others.
 
-    forms::TextBox& txtuitkomst;
-    // Of step buttons shown at once, the first of this order lies in front.
-    forms::CommandButton* cmdrestEen;
-    forms::CommandButton* cmdbijEen;
-    forms::CommandButton& cmdrestT;
-    forms::CommandButton& cmdbijTien;
-    forms::CommandButton& cmdstart;
-    forms::CommandButton& cmdcontrole;
-    forms::CommandButton& cmdstop;
+    forms::TextBox* txtuitkomst = nullptr;
+    forms::CommandButton* cmdrestEen = nullptr;
+    forms::CommandButton* cmdbijEen = nullptr;
+    forms::CommandButton* cmdrestT = nullptr;
+    forms::CommandButton* cmdbijTien = nullptr;
+    forms::CommandButton* cmdstart = nullptr;
+    forms::CommandButton* cmdcontrole = nullptr;
+    forms::CommandButton* cmdstop = nullptr;
 
-    forms::Label& lblmemo;
+    forms::Label* lblmemo = nullptr;
     forms::ControlArray<forms::Image> imgpop;
-    forms::Label* lbl1tje;
-    forms::Label& lbl100tje;
-    forms::Label& lbl10tje;
+    forms::Label* lbl1tje = nullptr;
+    forms::Label* lbl100tje = nullptr;
+    forms::Label* lbl10tje = nullptr;
     forms::ControlArray<forms::Image> img100H;
     forms::ControlArray<forms::Image> img10T;
     forms::ControlArray<forms::Image> imgbijT;
     forms::ControlArray<forms::Image> img1E;
     forms::ControlArray<forms::Image> imgbijE;
-    forms::Line* lijnpijlE1;
-    forms::Line* lijnpijlE2;
-    forms::Line* lijnpijlE3;
-    forms::Line& lijnpijl1;
-    forms::Line& lijnpijl2;
-    forms::Line& lijnpijl3;
-    forms::Shape& shppop;
+    forms::Line* lijnpijlE1 = nullptr;
+    forms::Line* lijnpijlE2 = nullptr;
+    forms::Line* lijnpijlE3 = nullptr;
+    forms::Line* lijnpijl1 = nullptr;
+    forms::Line* lijnpijl2 = nullptr;
+    forms::Line* lijnpijl3 = nullptr;
+    forms::Shape* shppop = nullptr;
 
-    forms::Label& lblgetal1;
-    forms::Label& lblmin;
-    forms::Label& lblgetal2;
-    forms::Label& lblgelijk;
-    forms::Label& lblgetal2b;
-    forms::Label& lblmin2;
-    forms::Label& lblgetal2c;
-    forms::Label& lblgelijk2;
-    forms::Label& lblHbij;
-    forms::Label& lblHerbij;
-    forms::Label& lbltotaal;
-    forms::Label* lblEbij;
-    forms::Label* lblEtot;
-    forms::Label* lblsom;
-    forms::Label* lbluitleg;
-    forms::Image& Image1;
+    forms::Label* lblgetal1 = nullptr;
+    forms::Label* lblmin = nullptr;
+    forms::Label* lblgetal2 = nullptr;
+    forms::Label* lblgelijk = nullptr;
+    forms::Label* lblgetal2b = nullptr;
+    forms::Label* lblmin2 = nullptr;
+    forms::Label* lblgetal2c = nullptr;
+    forms::Label* lblgelijk2 = nullptr;
+    forms::Label* lblHbij = nullptr;
+    forms::Label* lblHerbij = nullptr;
+    forms::Label* lbltotaal = nullptr;
+    forms::Label* lblEbij = nullptr;
+    forms::Label* lblEtot = nullptr;
+    forms::Label* lblsom = nullptr;
+    forms::Label* lbluitleg = nullptr;
+    forms::Image* Image1 = nullptr;
 
-    forms::Label& lblH;
-    forms::Label& lblT;
-    forms::Label& lblbijT;
-    forms::Label* lblEent;
-    forms::Label* lblshape2;
-    forms::Shape* Shape5;
-    forms::Shape* Shape2;
-    forms::Shape& Shape7;
-    forms::Shape& Shape3;
-    forms::Shape& Shape4;
-    forms::Shape& Shape6;
-    forms::Shape& Shape1;
+    forms::Label* lblH = nullptr;
+    forms::Label* lblT = nullptr;
+    forms::Label* lblbijT = nullptr;
+    forms::Label* lblEent = nullptr;
+    forms::Label* lblshape2 = nullptr;
+    forms::Shape* Shape5 = nullptr;
+    forms::Shape* Shape2 = nullptr;
+    forms::Shape* Shape7 = nullptr;
+    forms::Shape* Shape3 = nullptr;
+    forms::Shape* Shape4 = nullptr;
+    forms::Shape* Shape6 = nullptr;
+    forms::Shape* Shape1 = nullptr;
     // The grey background of the E column: Shape8 in the adding windows, Shape9 in the subtracting
     // ones, whose Shape8 lies under the bottom band.
-    forms::Shape* Shape8;
-    forms::Shape* Shape9;
+    forms::Shape* Shape8 = nullptr;
+    forms::Shape* Shape9 = nullptr;
 };
 
 } // namespace bridging

@@ -38,7 +38,7 @@ void frmTEaf::lblT_DragOver()
     wisselHonderd();
     img10T(0).show();
     img10T(10).hide();
-    lblT.setEnabled(false);
+    lblT->setEnabled(false);
     lblshape2->setEnabled(false);
 }
 

@@ -28,7 +28,7 @@ void frmTEaf2::trekGetallen()
 void frmTEaf2::honderdInTientallen()
 {
     wisselHonderd();
-    lblHerbij.setCaption(stap(getal1, bijTien, getal1Terug() - bijTien));
+    lblHerbij->setCaption(stap(getal1, bijTien, getal1Terug() - bijTien));
 }
 
 } // namespace bridging

@@ -24,7 +24,7 @@ void frmTaf2::trekGetallen()
 void frmTaf2::cmdbijTien_Click()
 {
     AftrekTientallen::cmdbijTien_Click();
-    lblT.setEnabled(true);
+    lblT->setEnabled(true);
 }
 
 } // namespace bridging

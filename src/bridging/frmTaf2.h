@@ -13,6 +13,9 @@ private:
     void trekGetallen() override;
     void cmdbijTien_Click() override;
     void img100H_Click() override { wissel(); }
+    // A hundred let go over the H area stays loose through the rest step and the verdict; stopping puts
+    // it away, so that the reopened board is clean.
+    void naStop() override { img100H(0).hide(); }
 };
 
 } // namespace bridging

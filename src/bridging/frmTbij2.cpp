@@ -33,14 +33,14 @@ void frmTbij2::trekGetallen()
 void frmTbij2::cmdbijTien_Click()
 {
     img100H(0).show();
-    lblT.hide();
+    lblT->hide();
     verberg(img10T, 0, 10);
     verberg(imgbijT, 0, 10);
     toon(imgbijT, 1, restT);
-    cmdbijTien.hide();
+    cmdbijTien->hide();
     toonPijl(true);
-    lblHbij.setCaption(stap(10 * T1, bijTien, 100));
-    wisselMarker(lbl10tje, lbl100tje);
+    lblHbij->setCaption(stap(10 * T1, bijTien, 100));
+    wisselMarker(*lbl10tje, *lbl100tje);
     zetUitleg("klik op dit H" + CRLF + "het is een nieuw H ");
 }
 
@@ -49,28 +49,28 @@ void frmTbij2::nieuwHonderd()
     const int bereikt = getal1Terug() + bijTien;
     img100H(0).hide();
     img100H(H + 1).show();
-    lblgetal2b.setCaption(QString::number(bereikt));
-    lblT.show();
+    lblgetal2b->setCaption(QString::number(bereikt));
+    lblT->show();
     verberg(img10T, 0, 10);
     toonPijl(false);
-    lblHerbij.setCaption(stap(getal1, bijTien, bereikt));
-    wisselMarker(lbl100tje, lbl10tje);
-    biedAan(cmdrestT, 10 * restT);
+    lblHerbij->setCaption(stap(getal1, bijTien, bereikt));
+    wisselMarker(*lbl100tje, *lbl10tje);
+    biedAan(*cmdrestT, 10 * restT);
 }
 
 void frmTbij2::cmdrestT_Click()
 {
     verberg(imgbijT, 0, 10);
     toon(img10T, 1, restT);
-    lblbijT.hide();
-    lblgetal2c.setCaption(QString::number(10 * restT));
-    cmdrestT.hide();
-    openAntwoord(lbl10tje);
+    lblbijT->hide();
+    lblgetal2c->setCaption(QString::number(10 * restT));
+    cmdrestT->hide();
+    openAntwoord(*lbl10tje);
 }
 
 void frmTbij2::naOordeel()
 {
-    lbltotaal.setCaption(stap(getal1Terug() + bijTien, 10 * restT, uitkomst));
+    lbltotaal->setCaption(stap(getal1Terug() + bijTien, 10 * restT, uitkomst));
 }
 
 } // namespace bridging

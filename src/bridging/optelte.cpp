@@ -35,14 +35,14 @@ int OptelTE::naTientallen() const
 void OptelTE::cmdbijTien_Click()
 {
     img100H(0).show();
-    lblT.hide();
+    lblT->hide();
     verberg(img10T, 0, 10);
     verberg(imgbijT, 0, 10);
     toon(imgbijT, 1, restT);
-    cmdbijTien.hide();
+    cmdbijTien->hide();
     toonPijl(true);
-    lblHbij.setCaption(stap(10 * T1, bijTien, 100));
-    wisselMarker(lbl10tje, lbl100tje);
+    lblHbij->setCaption(stap(10 * T1, bijTien, 100));
+    wisselMarker(*lbl10tje, *lbl100tje);
     zetUitleg("klik op dit H " + CRLF + " het is een nieuw H ");
 }
 
@@ -53,13 +53,13 @@ void OptelTE::nieuwHonderd()
     img100H(H + 1).show();
     verberg(img10T, 0, 10);
     toonPijl(false);
-    lblHerbij.setCaption(stap(getal1, bijTien, bereikt));
-    lblgetal2b.setCaption(QString::number(bereikt));
-    wisselMarker(lbl100tje, lbl10tje);
-    lblH.setEnabled(false);
-    lblT.setEnabled(false);
-    lblT.show();
-    biedAan(cmdrestT, 10 * restT);
+    lblHerbij->setCaption(stap(getal1, bijTien, bereikt));
+    lblgetal2b->setCaption(QString::number(bereikt));
+    wisselMarker(*lbl100tje, *lbl10tje);
+    lblH->setEnabled(false);
+    lblT->setEnabled(false);
+    lblT->show();
+    biedAan(*cmdrestT, 10 * restT);
 }
 
 void OptelTE::cmdrestT_Click()
@@ -67,12 +67,12 @@ void OptelTE::cmdrestT_Click()
     const int voor = getal1Terug() + bijTien;
     verberg(imgbijT, 0, 10);
     toon(img10T, 1, restT);
-    lblbijT.hide();
-    cmdrestT.hide();
-    lblgetal2b.setCaption(QString::number(naTientallen()));
+    lblbijT->hide();
+    cmdrestT->hide();
+    lblgetal2b->setCaption(QString::number(naTientallen()));
     biedAan(*cmdbijEen, bijEen);
-    lbltotaal.setCaption(stap(voor, 10 * restT, naTientallen()));
-    wisselMarker(lbl10tje, *lbl1tje);
+    lbltotaal->setCaption(stap(voor, 10 * restT, naTientallen()));
+    wisselMarker(*lbl10tje, *lbl1tje);
     leegOuderAntwoord();
 }
 
@@ -87,8 +87,8 @@ void OptelTE::cmdbijEen_Click()
     cmdrestEen->setCaption(stapCaption(restE));
     lblEbij->setCaption(stap(E1, bijEen, 10) + " ");
     lblEtot->setCaption(stap(naTientallen(), bijEen, naTientallen() + bijEen));
-    wisselMarker(*lbl1tje, lbl10tje);
-    lblT.setEnabled(true);
+    wisselMarker(*lbl1tje, *lbl10tje);
+    lblT->setEnabled(true);
     zetUitleg("klik op dit T " + CRLF + " het is een nieuw T ");
 }
 
@@ -97,9 +97,9 @@ void OptelTE::nieuwTien()
     img10T(0).hide();
     img10T(10).show();
     toonPijlE(false);
-    lblgetal2b.setCaption(QString::number(naTientallen() + bijEen));
-    wisselMarker(lbl10tje, *lbl1tje);
-    lblT.setEnabled(false);
+    lblgetal2b->setCaption(QString::number(naTientallen() + bijEen));
+    wisselMarker(*lbl10tje, *lbl1tje);
+    lblT->setEnabled(false);
     biedAan(*cmdrestEen, restE);
 }
 
@@ -108,7 +108,7 @@ void OptelTE::cmdrestEen_Click()
     verberg(imgbijE, 0, 10);
     toon(img1E, 1, restE);
     Shape5->hide();
-    lblgetal2c.setCaption(QString::number(restE));
+    lblgetal2c->setCaption(QString::number(restE));
     cmdrestEen->hide();
     openAntwoord(*lbl1tje);
 }
@@ -120,8 +120,8 @@ void OptelTE::naOordeel()
 
 void OptelTE::wisVenster()
 {
-    lblH.setEnabled(true);
-    lblT.setEnabled(true);
+    lblH->setEnabled(true);
+    lblT->setEnabled(true);
 }
 
 } // namespace bridging

@@ -6,52 +6,7 @@
 
 namespace exchange {
 
-namespace {
-
-HakselaarOntwerp ontwerp()
-{
-    HakselaarOntwerp o;
-    o.naam = "frmhakselaarTE";
-    o.titel = "TE hakselaar";
-    o.hoogte = 7905;
-    o.somBalkLeft = -840;
-    o.tweedeAftrekking = true;
-    o.honderdKnoppen = false;
-    o.honderdMaat = 900;
-    o.honderden = {QPoint{120, 6960}, {120, 1080}, {1080, 1080}, {120, 2220}, {1080, 2220}, {120, 3360},
-                   {1080, 3360},      {120, 4500}, {1080, 4500}, {120, 5640}, {1080, 5640}};
-    for (int i = 0; i <= 9; ++i)
-        o.tientallen.push_back({2760, 1080 + 480 * i});
-    o.sleepbareTientallen = {0};
-    o.pijl = {QLine{7080, 2400, 7560, 2400}, QLine{7440, 1920, 7560, 2400}, QLine{5040, 1200, 7560, 2400}};
-    o.kader = {7320, 1200, 4455, 3735};
-    o.hakselaar = {7560, 1440, 3750, 3135};
-    o.pop = {5400, 2040, 1815, 3375};
-    o.memo = {5520, 3720, 1575, 1455};
-    o.beloningVan = {5640, 2280};
-    o.beloningTot = {5760, 2640};
-    o.stapknoppen = {"cmdminT", "cmdmin"};
-    o.stapknop = {5400, 5640, 1815, 975};
-    o.bak = forms::Twips{7320, 5040, 4455, 1575};
-    o.bovenrij = 5280;
-    o.uitkomstLabel = true;
-    o.balkNaam = "Shape4";
-    o.balk = {0, 6960, 11895, 975};
-    o.balkKleur = 0x008000;
-    o.stop = {1560, 7080, 1815, 735};
-    o.controle = {4260, 7080, 1815, 735};
-    o.controleBeeld = "icoon03";
-    o.controleKleur = 0x80FF80;
-    o.startNaam = "Command1";
-    o.start = {6960, 7080, 1815, 735};
-    o.logoNaam = "Image6";
-    o.logo = {11160, 7320};
-    return o;
-}
-
-} // namespace
-
-frmhakselaarTE::frmhakselaarTE() : Hakselaarbord(ontwerp())
+frmhakselaarTE::frmhakselaarTE() : Hakselaarbord("frmhakselaarTE", "TE hakselaar", 7905)
 {
     setTabOrder({&Command1, &txtuitkomst, &cmdminT, &cmdmin, &cmdcontrole, &cmdstop});
     Command1.onClick([this] { Command1_Click(); });
@@ -61,6 +16,14 @@ frmhakselaarTE::frmhakselaarTE() : Hakselaarbord(ontwerp())
     txtuitkomst.onChange([this] { txtuitkomst_Change(); });
     cmdcontrole.onClick([this] { cmdcontrole_Click(); });
     cmdstop.onClick([this] { cmdstop_Click(); });
+}
+
+std::vector<QPoint> frmhakselaarTE::tienplaatsen()
+{
+    std::vector<QPoint> plaatsen;
+    for (int i = 0; i <= 9; ++i)
+        plaatsen.push_back({2760, 1080 + 480 * i});
+    return plaatsen;
 }
 
 // What start and stop both clear; the step buttons and the arrow are left as they are.
@@ -101,7 +64,7 @@ void frmhakselaarTE::Command1_Click()
         cmd10(i).show();
     getal1 = int16_t(100 * honderdtal + 10 * tiental1 + 10);
     toonHonderden(honderdtal);
-    lbluitkomst->setCaption(QString::number(getal1 - getal2));
+    lbluitkomst.setCaption(QString::number(getal1 - getal2));
     cmdminT.setCaption(" - " + QString::number(tientallen)).show();
     // The top ten may go onto the chopper only once the tens are taken away.
     cmd10(0).setEnabled(false);
@@ -146,7 +109,7 @@ void frmhakselaarTE::txtuitkomst_Change()
 void frmhakselaarTE::cmdcontrole_Click()
 {
     txtuitkomst.setText(common::numeriekOfNul(txtuitkomst.text()));
-    const bool juist = txtuitkomst.text() == lbluitkomst->caption();
+    const bool juist = txtuitkomst.text() == lbluitkomst.caption();
     toonOordeel(juist, aftreksom(getal1, getal2, getal1 - getal2));
     Command1.show();
     cmdstop.show();
@@ -160,8 +123,7 @@ void frmhakselaarTE::cmdstop_Click()
     Command1.show();
     cmdstop.show();
     verbergBord();
-    for (forms::Label* l : {&lblgetal1, &lblgetal2, &lblgetal2b, &lblgetal2c})
-        l->setCaption("");
+    wisGetallen();
     toonPijl(false);
     // Emptying the answer box raised its Change, which offers the check button again.
     cmdcontrole.hide();

@@ -5,122 +5,211 @@
 #include "common/logo.h"
 #include "common/random.h"
 
+#include <algorithm>
+#include <array>
+
 namespace exchange {
 
 using forms::CRLF;
 namespace kleur = common::kleur;
 
 namespace {
+constexpr std::uint32_t balkkleur = 0xD5006A;
 constexpr std::array<int, 5> strepenX{7680, 8520, 9240, 10080, 10920};
 constexpr std::array<int, 5> eenhedenX{7680, 8490, 9300, 10110, 10920};
 } // namespace
 
-Hakselaarbord::Hakselaarbord(const HakselaarOntwerp& ontwerp)
-    : Form(ontwerp.naam, ontwerp.titel, 11880, ontwerp.hoogte, 0x8000000F), o(ontwerp)
+Hakselaarbord::Hakselaarbord(const QString& naam, const QString& titel, int hoogte)
+    : Form(naam, titel, 11880, hoogte, 0x8000000F)
 {
-    for (auto& [i, img] : imgpop)
-        img->picture(QStringLiteral("beloning%1").arg(i)).hide();
-    logo.tip(common::logoTip);
-    txtuitkomst.onClick([this] { txtuitkomst.setText(""); });
 }
 
-forms::Label& Hakselaarbord::somLabel(const QString& naam, const forms::Twips& plaats)
+// ---- makers
+
+forms::Line& Hakselaarbord::pijllijn(const QString& naam, QPoint van, QPoint naar)
 {
-    return label(naam, plaats).back(0xD5006A).fore(0xFFFFFF).font("Arial", 27.75).centre();
+    return line(naam, van.x(), van.y(), naar.x(), naar.y()).lineWidth(5).hidden();
 }
 
-forms::CommandButton& Hakselaarbord::stapknop(const QString& naam)
+forms::Line& Hakselaarbord::pijl(const QString& naam, QPoint van, QPoint naar)
 {
-    return button(naam, o.stapknop).graphical(0x00FF00).font("Arial", 24).hidden();
+    forms::Line& l = pijllijn(naam, van, naar);
+    pijl_.push_back(&l);
+    return l;
 }
 
-std::vector<forms::Line*> Hakselaarbord::maakTweedePijl()
+forms::ControlArray<forms::Line> Hakselaarbord::strepen(int bovenrij)
 {
-    if (!o.tweedePijl)
-        return {};
-    const QStringList namen{"lijnpijlT", "lijnpijlT2", "lijnpijlT3"};
-    std::vector<forms::Line*> lijnen;
-    for (int i = 0; i < 3; ++i) {
-        const QLine& l = (*o.tweedePijl)[i];
-        lijnen.push_back(&line(namen[i], l.x1(), l.y1(), l.x2(), l.y2()).lineWidth(5).hidden());
-    }
-    return lijnen;
-}
-
-forms::ControlArray<forms::Line> Hakselaarbord::maakStrepen()
-{
-    forms::ControlArray<forms::Line> strepen;
-    if (!o.bak)
-        return strepen;
     for (int i = 0; i <= 9; ++i) {
         const int vak = 9 - i; // the strokes cross out from the lower right square leftwards
         const int x = strepenX[vak / 2];
-        const int y = o.bovenrij + 600 * (vak % 2);
-        strepen.add(line("lijnmin1", i, x + 600, y, x, y + 480).lineWidth(5).hidden());
+        const int y = bovenrij + 600 * (vak % 2);
+        strepen_.add(line("lijnmin1", i, x + 600, y, x, y + 480).lineWidth(5).hidden());
     }
-    return strepen;
+    return strepen_;
 }
 
-forms::ControlArray<forms::Shape> Hakselaarbord::maakEenheden()
+forms::ControlArray<forms::Shape> Hakselaarbord::blokjes(int bovenrij)
 {
-    forms::ControlArray<forms::Shape> eenheden;
-    if (!o.bak)
-        return eenheden;
     for (int i = 0; i <= 9; ++i) {
-        const forms::Twips plaats{eenhedenX[i / 2], o.bovenrij + 600 * (i % 2), 555, 495};
-        eenheden.add(shape("shp1", i, plaats).back(0xFFFFFF).opaque().hidden());
+        const forms::Twips plaats{eenhedenX[i / 2], bovenrij + 600 * (i % 2), 555, 495};
+        eenheden_.add(shape("shp1", i, plaats).back(0xFFFFFF).opaque().hidden());
     }
-    return eenheden;
+    return eenheden_;
 }
 
-forms::ControlArray<forms::Image> Hakselaarbord::maakHonderdPrenten()
+forms::Shape& Hakselaarbord::bak(const forms::Twips& plaats)
+{
+    return shape("Shape2", plaats, forms::ShapeKind::RoundedRectangle).back(0x808080).opaque();
+}
+
+forms::Label& Hakselaarbord::somgetal(const QString& naam, const forms::Twips& plaats)
+{
+    forms::Label& l = somteken(naam, plaats, QString());
+    getallen_.push_back(&l);
+    return l;
+}
+
+forms::Label& Hakselaarbord::somteken(const QString& naam, const forms::Twips& plaats, const QString& teken)
+{
+    return label(naam, plaats).back(balkkleur).fore(0xFFFFFF).font("Arial", 27.75).centre().caption(teken);
+}
+
+forms::TextBox& Hakselaarbord::antwoordvak()
+{
+    antwoord_ = &textBox("txtuitkomst", {10200, 0, 1575, 1005}).back(0xFFFFFF).fore(0).font("Arial", 36).centre();
+    antwoord_->setText("?");
+    antwoord_->onClick([this] { antwoord_->setText(""); });
+    return *antwoord_;
+}
+
+forms::Label& Hakselaarbord::memo(const forms::Twips& plaats)
+{
+    memo_ = &label("lblmemo", plaats).fore(0xFFFFFF).back(37632).font("Arial", 15.75).centre().hidden();
+    return *memo_;
+}
+
+forms::ControlArray<forms::Image> Hakselaarbord::beloningen(QPoint van, QPoint tot)
+{
+    beloningen_ = array<forms::Image>("imgpop", 0, 7, [&](int i) {
+        const QPoint p = van + (tot - van) * i / 7;
+        return forms::Twips{p.x(), p.y(), 1200, 1200};
+    });
+    for (auto& [i, img] : beloningen_)
+        img->picture(QStringLiteral("beloning%1").arg(i)).hide();
+    return beloningen_;
+}
+
+forms::Shape& Hakselaarbord::pop(const forms::Twips& plaats)
+{
+    pop_ =
+        &shape("shppop", plaats, forms::ShapeKind::RoundedRectangle).back(37632).borderColour(37632).opaque().hidden();
+    return *pop_;
+}
+
+forms::Image& Hakselaarbord::hakselaar(const QString& naam, const forms::Twips& plaats)
+{
+    forms::Image& img = image(naam, plaats).picture("hakselaar");
+    if (!hakselaars_.empty())
+        img.hide();
+    hakselaars_.push_back(&img);
+    return img;
+}
+
+forms::Shape& Hakselaarbord::kader(const forms::Twips& plaats)
+{
+    return shape("Shape1", plaats, forms::ShapeKind::RoundedRectangle).back(0xFFFFFF).opaque();
+}
+
+forms::ControlArray<forms::Image> Hakselaarbord::honderdprenten(const std::vector<QPoint>& plaatsen, int maat)
 {
     forms::ControlArray<forms::Image> prenten;
-    if (o.honderdKnoppen)
-        return prenten;
     for (int i = 0; i <= 10; ++i) {
-        const QPoint p = o.honderden[i];
-        prenten.add(image("img100H", i, {p.x(), p.y(), o.honderdMaat, o.honderdMaat}).picture("honderdplaat").hidden());
+        const QPoint p = plaatsen.at(std::size_t(i));
+        auto& prent = image("img100H", i, {p.x(), p.y(), maat, maat}).picture("honderdplaat").hidden();
+        prenten.add(prent);
+        honderden_.add(prent);
     }
     return prenten;
 }
 
-forms::ControlArray<forms::CommandButton> Hakselaarbord::maakHonderdKnoppen()
+forms::ControlArray<forms::CommandButton> Hakselaarbord::honderdknoppen(const std::vector<QPoint>& plaatsen)
 {
     forms::ControlArray<forms::CommandButton> knoppen;
-    if (!o.honderdKnoppen)
-        return knoppen;
     for (int i = 0; i <= 10; ++i) {
-        const QPoint p = o.honderden[i];
-        auto& knop = button("cmd100", i, {p.x(), p.y(), o.honderdMaat, o.honderdMaat})
-                         .graphical(0xFFC0C0)
-                         .picture("honderdplaat")
-                         .hidden();
+        const QPoint p = plaatsen.at(std::size_t(i));
+        auto& knop = button("cmd100", i, {p.x(), p.y(), 975, 975}).graphical(0xFFC0C0).picture("honderdplaat").hidden();
         if (i == 1)
             knop.dragAutomatic();
         knoppen.add(knop);
+        honderden_.add(knop);
     }
     return knoppen;
 }
 
-forms::ControlArray<forms::CommandButton> Hakselaarbord::maakTientallen()
+forms::Image& Hakselaarbord::logo(const QString& naam, QPoint plaats)
 {
-    forms::ControlArray<forms::CommandButton> tientallen;
-    for (int i = 0; i < int(o.tientallen.size()); ++i) {
-        const QPoint p = o.tientallen[i];
-        auto& staaf = button("cmd10", i, {p.x(), p.y(), 2295, 375}).graphical(0x0080FF).hidden();
-        if (std::find(o.sleepbareTientallen.begin(), o.sleepbareTientallen.end(), i) != o.sleepbareTientallen.end())
-            staaf.dragAutomatic();
-        tientallen.add(staaf);
-    }
-    return tientallen;
+    return image(naam, {plaats.x(), plaats.y(), 480, 420}).picture("logo").tip(common::logoTip);
 }
+
+forms::Shape& Hakselaarbord::sombalk(int left)
+{
+    return shape("Shape3", {left, 0, 11895, 975}).back(balkkleur).borderColour(balkkleur).opaque();
+}
+
+forms::Shape& Hakselaarbord::blokvlak()
+{
+    return shape("Shape5", {0, 960, 5295, 6015}).back(0xC0E0FF).borderColour(0xC0E0FF).opaque();
+}
+
+forms::Shape& Hakselaarbord::knoppenbalk(const QString& naam, const forms::Twips& plaats, std::uint32_t kleur)
+{
+    return shape(naam, plaats).back(kleur).borderColour(kleur).opaque();
+}
+
+forms::ControlArray<forms::CommandButton> Hakselaarbord::staven(const std::vector<QPoint>& plaatsen,
+                                                                const std::vector<int>& sleepbaar)
+{
+    for (int i = 0; i < int(plaatsen.size()); ++i) {
+        const QPoint p = plaatsen[std::size_t(i)];
+        auto& staaf = button("cmd10", i, {p.x(), p.y(), 2295, 375}).graphical(0x0080FF).hidden();
+        if (std::find(sleepbaar.begin(), sleepbaar.end(), i) != sleepbaar.end())
+            staaf.dragAutomatic();
+        tientallen_.add(staaf);
+    }
+    return tientallen_;
+}
+
+forms::CommandButton& Hakselaarbord::stapknop(const QString& naam, const forms::Twips& plaats)
+{
+    return button(naam, plaats).graphical(0x00FF00).font("Arial", 24).hidden();
+}
+
+forms::CommandButton& Hakselaarbord::stopknop(const forms::Twips& plaats)
+{
+    stop_ = &button("cmdstop", plaats).graphical(0x000080).picture("stopknop").tip("stop !");
+    return *stop_;
+}
+
+forms::CommandButton& Hakselaarbord::controleknop(const forms::Twips& plaats, const QString& beeld, std::uint32_t kleur)
+{
+    controle_ = &button("cmdcontrole", plaats).graphical(kleur).picture(beeld).tip("controle").hidden();
+    return *controle_;
+}
+
+forms::CommandButton& Hakselaarbord::startknop(const QString& naam, const forms::Twips& plaats)
+{
+    start_ = &button(naam, plaats).graphical(0xC000C0).picture("startknop").tip("start");
+    return *start_;
+}
+
+// ---- shared steps
 
 void Hakselaarbord::toonHonderden(int aantal)
 {
     for (int i = 0; i <= aantal; ++i)
-        honderd(i).show();
-    honderd(0).hide();
+        honderden_(i).show();
+    honderden_(0).hide();
 }
 
 QString Hakselaarbord::aftreksom(int getal1, int getal2, int uitkomst)
@@ -130,30 +219,24 @@ QString Hakselaarbord::aftreksom(int getal1, int getal2, int uitkomst)
 
 void Hakselaarbord::toonPijl(bool zichtbaar)
 {
-    for (forms::Line* l : {&lijnpijl1, &lijnpijl2, &lijnpijl3})
-        l->setVisible(zichtbaar);
-}
-
-void Hakselaarbord::toonTweedePijl(bool zichtbaar)
-{
-    for (forms::Line* l : tweedePijl)
+    for (forms::Line* l : pijl_)
         l->setVisible(zichtbaar);
 }
 
 void Hakselaarbord::wisselHonderd(forms::CommandButton& stap, const QString& opschrift)
 {
-    cmd100(1).hide();
+    honderden_(1).hide();
     toonPijl(false);
     for (int i = 1; i <= 10; ++i)
-        cmd10(i).show();
-    cmd10(0).hide();
+        tientallen_(i).show();
+    tientallen_(0).hide();
     stap.setCaption(opschrift).show();
 }
 
 void Hakselaarbord::wisselTiental(forms::Control& tiental, forms::CommandButton& stap, const QString& opschrift)
 {
     tiental.hide();
-    for (auto& [i, eenheid] : shp1)
+    for (auto& [i, eenheid] : eenheden_)
         eenheid->show();
     stap.setCaption(opschrift).show();
 }
@@ -161,28 +244,29 @@ void Hakselaarbord::wisselTiental(forms::Control& tiental, forms::CommandButton&
 void Hakselaarbord::streepEenhedenDoor(int aantal, forms::CommandButton& stap)
 {
     for (int i = 0; i < aantal; ++i)
-        lijnmin1(i).show();
-    txtuitkomst.setText("");
-    txtuitkomst.setFocus();
+        strepen_(i).show();
+    antwoord_->setText("");
+    antwoord_->setFocus();
     stap.hide();
-    cmdcontrole.show();
+    controle_->show();
 }
 
 void Hakselaarbord::controleerGetal(int uitkomst, const QString& som)
 {
-    txtuitkomst.setText(common::numeriekOfNul(txtuitkomst.text()));
-    const bool juist = common::isJuist(txtuitkomst.text(), uitkomst);
+    forms::TextBox& vak = *antwoord_;
+    vak.setText(common::numeriekOfNul(vak.text()));
+    const bool juist = common::isJuist(vak.text(), uitkomst);
     if (juist) {
-        txtuitkomst.setBackColor(kleur::juist);
+        vak.setBackColor(kleur::juist);
     } else {
-        txtuitkomst.setBackColor(kleur::fout);
-        txtuitkomst.setForeColor(kleur::wit);
+        vak.setBackColor(kleur::fout);
+        vak.setForeColor(kleur::wit);
     }
-    txtuitkomst.setEnabled(false);
+    vak.setEnabled(false);
     toonOordeel(juist, som);
-    startknop.show();
-    cmdstop.show();
-    cmdcontrole.hide();
+    start_->show();
+    stop_->show();
+    controle_->hide();
 }
 
 void Hakselaarbord::toonOordeel(bool juist, const QString& som)
@@ -190,42 +274,45 @@ void Hakselaarbord::toonOordeel(bool juist, const QString& som)
     if (juist) {
         common::Randomize();
         beloningnr = int16_t(common::Int(common::Rnd() * 8));
-        imgpop(beloningnr).show();
+        beloningen_(beloningnr).show();
     }
     const std::uint32_t kleur = juist ? kleur::oordeelJuistHakselaar : kleur::oordeelFout;
-    shppop.back(kleur).borderColour(kleur).show();
-    lblmemo.back(kleur).caption((juist ? "prima" : "fout") + CRLF + som).show();
+    pop_->back(kleur).borderColour(kleur).show();
+    memo_->back(kleur).caption((juist ? "prima" : "fout") + CRLF + som).show();
 }
 
 void Hakselaarbord::verbergOordeel()
 {
-    for (auto& [i, img] : imgpop)
+    for (auto& [i, img] : beloningen_)
         img->hide();
-    shppop.back(kleur::oordeelJuistHakselaar).borderColour(kleur::oordeelJuistHakselaar).hide();
-    lblmemo.back(kleur::oordeelJuistHakselaar).caption("").hide();
+    pop_->back(kleur::oordeelJuistHakselaar).borderColour(kleur::oordeelJuistHakselaar).hide();
+    memo_->back(kleur::oordeelJuistHakselaar).caption("").hide();
+}
+
+void Hakselaarbord::wisGetallen()
+{
+    for (forms::Label* l : getallen_)
+        l->setCaption("");
 }
 
 void Hakselaarbord::wisoefening()
 {
-    for (auto& [i, knop] : cmd100)
-        knop->hide();
-    for (auto& [i, staaf] : cmd10)
+    for (auto& [i, honderd] : honderden_)
+        honderd->hide();
+    for (auto& [i, staaf] : tientallen_)
         staaf->hide();
-    txtuitkomst.setEnabled(true);
-    txtuitkomst.setBackColor(kleur::wit);
-    txtuitkomst.setForeColor(kleur::zwart);
-    for (forms::Label* l : {&lblgetal1, &lblgetal2, &lblgetal2b, &lblgetal2c})
-        l->setCaption("");
-    txtuitkomst.setText("?");
+    antwoord_->setEnabled(true);
+    antwoord_->setBackColor(kleur::wit);
+    antwoord_->setForeColor(kleur::zwart);
+    wisGetallen();
+    antwoord_->setText("?");
     toonPijl(false);
     verbergOordeel();
-    if (imghakselaar2) {
-        imghakselaar.show();
-        imghakselaar2->hide();
-    }
-    for (auto& [i, eenheid] : shp1)
+    for (std::size_t i = 0; i < hakselaars_.size(); ++i)
+        hakselaars_[i]->setVisible(i == 0);
+    for (auto& [i, eenheid] : eenheden_)
         eenheid->hide();
-    for (auto& [i, streep] : lijnmin1)
+    for (auto& [i, streep] : strepen_)
         streep->hide();
 }
 

@@ -1,6 +1,7 @@
 #include "forms/form.h"
 
 #include "forms/fonts.h"
+#include "forms/platformtexts.h"
 #include "forms/mdiframe.h"
 #include "forms/pointer.h"
 #include "forms/registry.h"
@@ -44,6 +45,7 @@ Form::Form(const QString& name, const QString& caption, int clientWidth, int cli
 {
     pointer_ = std::make_unique<PointerRouter>(*this);
     setUpFonts();
+    setUpPlatformTexts();
     setObjectName(name);
     setWindowTitle(caption);
     setFixedSize(toPixels(clientWidth), toPixels(clientHeight));

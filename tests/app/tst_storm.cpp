@@ -39,6 +39,17 @@ void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QStr
     platformMessages(type, context, message);
 }
 
+// The same seed for a window in every run (Qt's own string hash is seeded anew in each process).
+quint32 seedOf(const QString& name)
+{
+    quint32 hash = 2166136261u;
+    for (const char c : name.toUtf8()) {
+        hash ^= quint8(c);
+        hash *= 16777619u;
+    }
+    return hash & 0x7fffffff;
+}
+
 int envNumber(const char* name, int fallback)
 {
     bool ok = false;
@@ -82,6 +93,7 @@ public:
     void actTowardsTheEnd()
     {
         reopenIfStopped();
+        closeMenu();
         const int kind = pick(10);
         if (kind < 5) {
             if (forms::Control* button = someShown(true, false))
@@ -98,6 +110,14 @@ public:
     }
 
     int reopened() const { return reopened_; }
+
+    // A right click on a text box opens its menu, which takes the next click for itself; the child
+    // closes it with Escape.
+    static void closeMenu()
+    {
+        if (QWidget* menu = QApplication::activePopupWidget())
+            QTest::keyClick(menu, Qt::Key_Escape);
+    }
 
 private:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
@@ -255,15 +275,9 @@ private slots:
         platformMessages = qInstallMessageHandler(quietPlatform);
         app::registerWindows();
         forms::Registry::instance().setEndHandler([this] { ended_ = true; });
-        // The windows draw from a generator with a fixed clock, so a seed replays the same exercises.
-        common::setRandomSource(&random_);
     }
 
-    void cleanupTestCase()
-    {
-        common::setRandomSource(nullptr);
-        forms::Registry::instance().closeAll();
-    }
+    void cleanupTestCase() { forms::Registry::instance().closeAll(); }
 
     void storm_data()
     {
@@ -273,7 +287,7 @@ private slots:
         for (const QString& name : forms::Registry::instance().names()) {
             if (shellWindows.contains(name))
                 continue;
-            const quint32 seed = replay >= 0 ? quint32(replay) : quint32(qHash(name, 2026) & 0x7fffffff);
+            const quint32 seed = replay >= 0 ? quint32(replay) : seedOf(name);
             QTest::newRow(qPrintable(name)) << name << seed;
         }
     }
@@ -285,6 +299,14 @@ private slots:
         qInfo("storm on %s with seed %u", qPrintable(name), seed);
         const QByteArray replay =
             QStringLiteral("replay: REKENEN_STORM_SEED=%1 tst_storm storm:%2").arg(seed).arg(name).toLocal8Bit();
+
+        // The window draws from a generator with a fixed clock of its own, so a seed replays the same
+        // exercises whether the window storms alone or after the others.
+        common::ClockRandom random([seed] { return std::uint64_t(seed); });
+        common::setRandomSource(&random);
+        struct Restore {
+            ~Restore() { common::setRandomSource(nullptr); }
+        } restore;
 
         forms::Form& window = forms::Registry::instance().form(name);
         window.Show();
@@ -311,6 +333,7 @@ private slots:
             window.Hide();
             return;
         }
+        Storm::closeMenu();
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
                           stop->widget()->mapTo(&window, stop->widget()->rect().center()));
         QCoreApplication::processEvents();
@@ -321,7 +344,6 @@ private slots:
     }
 
 private:
-    common::ClockRandom random_{[] { return std::uint64_t(20261213); }};
     bool ended_ = false;
 };
 

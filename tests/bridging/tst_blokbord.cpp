@@ -410,7 +410,9 @@ private slots:
         QCOMPARE(lbl(w, "lbluitleg").caption(), CRLF + " klik op start ");
     }
 
-    // A loose hundred can still lie on the board after stop; moving it then changes nothing.
+    // A hundred let go over the H area stays loose through the rest step and the verdict. Stop puts it
+    // away: the reopened board is clean, the next sum shows its own hundred alone, and a click or drag
+    // where the loose hundred lay changes nothing.
     void losHonderdNaStopDoetNiets_data()
     {
         QTest::addColumn<bool>("klikken");
@@ -430,9 +432,10 @@ private slots:
         QCOMPARE(getoond(w, "img100H"), QList<int>{0});
         child::click(knop(w, "cmdrestT"));
         controleer(w, "0");
+        QCOMPARE(getoond(w, "img100H"), QList<int>{0});
         child::click(knop(w, "cmdstop"));
         w.Show();
-        QCOMPARE(getoond(w, "img100H"), QList<int>{0});
+        QCOMPARE(getoond(w, "img100H"), QList<int>{});
         if (klikken)
             child::click(child::find(w, "img100H(0)"));
         else
@@ -442,6 +445,11 @@ private slots:
         QCOMPARE(lbl(w, "lblHerbij").caption(), QString());
         QCOMPARE(lbl(w, "lbluitleg").caption(), CRLF + " klik op start ");
         QVERIFY(zichtbaar(w, "cmdstart") && zichtbaar(w, "cmdstop"));
+
+        script.then({ScriptedRandom::draw(2, 9), ScriptedRandom::draw(4, 9)});
+        child::click(knop(w, "cmdstart"));
+        QCOMPARE(lbl(w, "lblgetal1").caption(), QString("120"));
+        QCOMPARE(getoond(w, "img100H"), QList<int>{1});
     }
 
     void nieuwOordeelVerbergtDeVorigeBeloning()

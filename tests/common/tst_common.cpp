@@ -5,6 +5,8 @@
 #include "scriptedrandom.h"
 
 #include <QTest>
+#include <cmath>
+#include <limits>
 #include <set>
 
 class TestCommon : public QObject {
@@ -40,15 +42,27 @@ private slots:
         QCOMPARE(run(), run());
     }
 
+    // The windows draw Int(Rnd * n) + 1 for the ranges 1 … n they need; the clock source's values never
+    // reach 1, and the lowest and highest values it may give land on 1 and on n, never beyond.
+    void drawsStayInRange_data()
+    {
+        QTest::addColumn<int>("n");
+        for (int n : {3, 4, 5, 6, 7, 8, 9, 10, 99, 100, 999})
+            QTest::addRow("1 to %d", n) << n;
+    }
     void drawsStayInRange()
     {
-        for (int i = 0; i < 2000; ++i) {
+        QFETCH(int, n);
+        for (int i = 0; i < 200; ++i) {
             common::Randomize();
             const double r = common::Rnd();
             QVERIFY(r >= 0.0 && r < 1.0);
-            const int digit = common::Int(r * 9) + 1;
-            QVERIFY(digit >= 1 && digit <= 9);
+            const int digit = common::Int(r * n) + 1;
+            QVERIFY(digit >= 1 && digit <= n);
         }
+        ScriptedRandom script{0.0, std::nextafter(1.0, 0.0)};
+        QCOMPARE(common::Int(common::Rnd() * n) + 1, 1);
+        QCOMPARE(common::Int(common::Rnd() * n) + 1, n);
     }
 
     void scriptedDrawsNameTheOutcome()
@@ -101,7 +115,7 @@ private slots:
         QTest::newRow("minus") << "-3" << true << -3.0;
         QTest::newRow("plus") << "+3" << true << 3.0;
         QTest::newRow("too big") << "99999999" << true << 99999999.0;
-        QTest::newRow("huge") << QString(400, '9') << true << 0.0;
+        QTest::newRow("huge") << QString(400, '9') << true << std::numeric_limits<double>::max();
         QTest::newRow("empty") << "" << false << 0.0;
         QTest::newRow("letters") << "abc" << false << 0.0;
         QTest::newRow("question") << "?" << false << 0.0;
@@ -116,8 +130,7 @@ private slots:
         QFETCH(double, value);
         const common::Antwoord a = common::leesAntwoord(typed);
         QCOMPARE(a.numeriek, numeric);
-        if (numeric && value != 0.0)
-            QCOMPARE(a.waarde, value);
+        QCOMPARE(a.waarde, value);
         QCOMPARE(common::numeriekOfNul(typed), numeric ? typed : QString("0"));
     }
 

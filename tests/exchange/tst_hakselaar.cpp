@@ -473,6 +473,77 @@ private slots:
         QCOMPARE(knop(f, "cmdmin").visible(), gewisseld);
     }
 
+    // Where pieces overlap, the one made first lies in front: the arrows over the areas they cross, the
+    // strokes over the ones and the ones over their tray. Checked on what the window shows there.
+    void stapeling_data()
+    {
+        QTest::addColumn<QString>("venster");
+        QTest::addColumn<QString>("voor");
+        QTest::addColumn<QString>("achter");
+        QTest::newRow("arrow over the block area") << "frmhakselaarH"
+                                                   << "lijnpijl3"
+                                                   << "Shape5";
+        QTest::newRow("arrow over the verdict panel") << "frmhakselaarH"
+                                                      << "lijnpijl3"
+                                                      << "shppop";
+        QTest::newRow("arrow over the chopper") << "frmhakselaarH"
+                                                << "lijnpijl1"
+                                                << "imghakselaar";
+        QTest::newRow("second arrow over the verdict panel") << "frmhakselaarHTE"
+                                                             << "lijnpijlT"
+                                                             << "shppop";
+        QTest::newRow("second arrow over the second chopper") << "frmhakselaarHTE"
+                                                              << "lijnpijlT2"
+                                                              << "imghakselaar2";
+        QTest::newRow("stroke over a one") << "frmhakselaarHTE"
+                                           << "lijnmin1(0)"
+                                           << "shp1(9)";
+        QTest::newRow("TE arrow over the verdict panel") << "frmhakselaarTE"
+                                                         << "lijnpijl3"
+                                                         << "shppop";
+        QTest::newRow("TE arrow over the chopper's frame") << "frmhakselaarTE"
+                                                           << "lijnpijl1"
+                                                           << "Shape1";
+        QTest::newRow("TE stroke over a one") << "frmhakselaarTE"
+                                              << "lijnmin1(4)"
+                                              << "shp1(5)";
+        QTest::newRow("TE one on the tray") << "frmhakselaarTE"
+                                            << "shp1(0)"
+                                            << "Shape2";
+    }
+    void stapeling()
+    {
+        QFETCH(QString, venster);
+        QFETCH(QString, voor);
+        QFETCH(QString, achter);
+        Form& f = child::open(venster);
+        Control& v = c(f, voor);
+        Control& a = c(f, achter);
+        v.show();
+        a.show();
+        const QRect onder = a.widget()->geometry().adjusted(3, 3, -3, -3);
+        QPoint punt;
+        QColor kleur;
+        if (auto* lijn = dynamic_cast<Line*>(&v)) {
+            // A point of the line itself, well inside the piece behind it.
+            for (int stap = 1; stap < 20 && punt.isNull(); ++stap) {
+                const QPoint p(toPixels(lijn->x1() + (lijn->x2() - lijn->x1()) * stap / 20),
+                               toPixels(lijn->y1() + (lijn->y2() - lijn->y1()) * stap / 20));
+                if (onder.contains(p))
+                    punt = p;
+            }
+            kleur = Qt::black;
+        } else {
+            punt = v.widget()->geometry().intersected(onder).center();
+            kleur = bgr(v.backColor());
+        }
+        QVERIFY2(!punt.isNull(), "the two pieces overlap");
+        QCOMPARE(f.grab().toImage().pixelColor(punt), kleur);
+        v.hide();
+        QVERIFY(f.grab().toImage().pixelColor(punt) != kleur); // there it is the front piece that shows
+        QVERIFY(v.stackKey() < a.stackKey());
+    }
+
     void TEStopRuimtOpNaHetKeuzebord()
     {
         R script{R::draw(6, 9), R::draw(5, 9), R::draw(4, 9), R::draw(2, 5)};

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -183,6 +184,16 @@ private slots:
             watch(*bench, *c);
     }
     void cleanup() { bench.reset(); }
+
+    // A right click on a text box shows the platform's menu in the children's language.
+    void textBoxMenuIsDutch()
+    {
+        std::unique_ptr<QMenu> menu(bench->txtvak.lineEdit()->createStandardContextMenu());
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            texts << action->text().section('\t', 0, 0).remove('&');
+        QVERIFY2(texts.contains("Plakken") && texts.contains("Kopiëren"), qPrintable(texts.join(" | ")));
+    }
 
     void twipsReadBackExactly()
     {
