@@ -1,54 +1,47 @@
-// Start-up and window creation: how long the child waits before a window is on the screen.
+// How long the child waits before a window is on the screen, and how long a repaint takes, each against a
+// bare window measured in the same run (the machine is shared, so only the ratios are compared).
 // Run: cmake -S . -B build-bench -DREKENEN_BENCH=ON && cmake --build build-bench --target bench_windows
 //      QT_QPA_PLATFORM=offscreen build-bench/bench/bench_windows
+// The run ends with a table of ratios; --benchmark_filter picks some of the figures.
 #include "app/windows.h"
 #include "fields/frmduizendveldmin.h"
+#include "forms/fonts.h"
 #include "forms/form.h"
 #include "forms/mdiframe.h"
 #include "forms/registry.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMainWindow>
+#include <QProcess>
+#include <QTimer>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
 
 namespace {
 
-// A window of the size of the thousand field: 1,001 label cells in ten stacked frames.
-class ThousandCells : public forms::Form {
-public:
-    ThousandCells() : Form("frmbench", "bench", 11880, 7935, 0xFFFFFF)
-    {
-        for (int k = 1; k <= 10; ++k)
-            frames.push_back(&frame(QStringLiteral("Frame%1").arg(k), {4320, 1320, 5415, 5655}).hidden());
-        cells.add(label("lbl100veld", 0, {6840, 6600, 555, 495}).hidden());
-        for (int n = 1; n <= 1000; ++n) {
-            const int j = (n - 1) % 100 + 1;
-            cells.add(label("lbl100veld", n, {240 + 480 * ((j - 1) % 10), 720 + 480 * ((j - 1) / 10), 555, 495})
-                          .in(*frames[std::size_t((n - 1) / 100)])
-                          .back(0x808080)
-                          .fore(0xFFFFFF)
-                          .font("Arial", 14.25)
-                          .centre()
-                          .border());
-        }
-        frames[0]->show();
-    }
-    std::vector<forms::Frame*> frames;
-    forms::ControlArray<forms::Label> cells;
-};
+constexpr int thousandWidth = 11880;
+constexpr int thousandHeight = 7935;
 
-void createAndShowThousandField(benchmark::State& state)
+// An empty window of the thousand field's size: what every window's first opening is compared with.
+void openEmptyForm(benchmark::State& state)
 {
     for (auto _ : state) {
-        ThousandCells window;
+        forms::Form window("frmleeg", "leeg", thousandWidth, thousandHeight, 0xFFFFFF);
         window.Show();
         QApplication::processEvents();
-        benchmark::DoNotOptimize(window.controls().size());
     }
 }
-BENCHMARK(createAndShowThousandField)->Unit(benchmark::kMillisecond);
+BENCHMARK(openEmptyForm)->Unit(benchmark::kMillisecond);
 
 // The real thousand-field window with its board, hundreds bar and exercise panel.
-void createAndShowThousandFieldWindow(benchmark::State& state)
+void openThousandField(benchmark::State& state)
 {
     for (auto _ : state) {
         fields::frmduizendveldmin window;
@@ -57,11 +50,23 @@ void createAndShowThousandFieldWindow(benchmark::State& state)
         benchmark::DoNotOptimize(window.controls().size());
     }
 }
-BENCHMARK(createAndShowThousandFieldWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(openThousandField)->Unit(benchmark::kMillisecond);
 
-void startUpToFirstWindow(benchmark::State& state)
+// A bare main window that fills the screen as the frame does.
+void showBareMainWindow(benchmark::State& state)
 {
-    app::registerWindows();
+    for (auto _ : state) {
+        QMainWindow window;
+        window.showMaximized();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(showBareMainWindow)->Unit(benchmark::kMillisecond);
+
+// The frame with the welcome window, as the program starts (fonts and pictures already warm after the
+// first round, so this is the part that stays once the process is running).
+void showWelcome(benchmark::State& state)
+{
     for (auto _ : state) {
         forms::Registry::instance().frame().Show();
         QApplication::processEvents();
@@ -70,7 +75,225 @@ void startUpToFirstWindow(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(startUpToFirstWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(showWelcome)->Unit(benchmark::kMillisecond);
+
+// Every registered window opened by name, torn down between rounds.
+void openWindow(benchmark::State& state, const QString& name)
+{
+    auto& registry = forms::Registry::instance();
+    for (auto _ : state) {
+        registry.form(name).Show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        registry.closeAll();
+        state.ResumeTiming();
+    }
+}
+
+// A window's full repaint, as after a child's action that changes much of it.
+void repaintWindow(benchmark::State& state, const QString& name)
+{
+    auto& registry = forms::Registry::instance();
+    forms::Form& window = registry.form(name);
+    window.Show();
+    QApplication::processEvents();
+    for (auto _ : state)
+        window.repaint();
+    registry.closeAll();
+}
+
+// ---- Figures that need a process of their own: start-up to the first paint, and memory.
+
+long residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+double cpuMilliseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+// Says "painted" on the first paint in a window of the program (or of any widget, for the bare window).
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(bool programWindow) : programWindow_(programWindow) {}
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!painted && event->type() == QEvent::Paint && (!programWindow_ || inProgramWindow(watched))) {
+            painted = true;
+            std::printf("painted %.3f\n", cpuMilliseconds());
+            std::fflush(stdout);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+
+private:
+    static bool inProgramWindow(QObject* object)
+    {
+        for (QObject* o = object; o; o = o->parent())
+            if (qobject_cast<forms::Form*>(o))
+                return true;
+        return false;
+    }
+
+    bool programWindow_;
+};
+
+// The child: "bare" shows an empty main window maximised, "welcome" starts as the program does, "all"
+// also opens every window once; each prints its first paint's CPU time and its memory, then ends.
+int runChild(const std::string& what)
+{
+    FirstPaint firstPaint(what != "bare");
+    qApp->installEventFilter(&firstPaint);
+    QMainWindow bare;
+    if (what == "bare") {
+        bare.showMaximized();
+    } else {
+        forms::setUpFonts();
+        app::registerWindows();
+        forms::Registry::instance().frame().Show();
+    }
+    QApplication::exec();
+    if (what == "all") {
+        auto& registry = forms::Registry::instance();
+        registry.setEndHandler([] {});
+        for (const QString& name : registry.names()) {
+            registry.form(name).Show();
+            QApplication::processEvents();
+            registry.form(name).Hide();
+        }
+        QApplication::processEvents();
+    }
+    std::printf("rss %ld\n", residentKilobytes());
+    std::fflush(stdout);
+    forms::Registry::instance().closeAll();
+    return 0;
+}
+
+struct ChildFigures {
+    double wallMs = 0;
+    double cpuMs = 0;
+    long rssKb = 0;
+};
+
+ChildFigures runChildProcess(const char* program, const char* what)
+{
+    ChildFigures figures;
+    QProcess child;
+    QElapsedTimer clock;
+    clock.start();
+    child.start(QString::fromLocal8Bit(program), {QStringLiteral("--child=%1").arg(QLatin1String(what))});
+    QByteArray output;
+    while (child.waitForReadyRead(10000)) {
+        output += child.readAllStandardOutput();
+        if (figures.wallMs == 0 && output.contains("painted"))
+            figures.wallMs = double(clock.nsecsElapsed()) / 1e6;
+        if (output.contains("rss"))
+            break;
+    }
+    child.waitForFinished(10000);
+    output += child.readAllStandardOutput();
+    for (const QByteArray& line : output.split('\n')) {
+        if (line.startsWith("painted "))
+            figures.cpuMs = line.mid(8).toDouble();
+        if (line.startsWith("rss "))
+            figures.rssKb = line.mid(4).toLong();
+    }
+    return figures;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The program and the bare window started alternately, so that both see the same load on the machine.
+void printProcessRatios(const char* program)
+{
+    std::vector<double> wallBare, wallProgram, cpuBare, cpuProgram;
+    for (int round = 0; round < 7; ++round) {
+        const ChildFigures bare = runChildProcess(program, "bare");
+        const ChildFigures welcome = runChildProcess(program, "welcome");
+        wallBare.push_back(bare.wallMs);
+        cpuBare.push_back(bare.cpuMs);
+        wallProgram.push_back(welcome.wallMs);
+        cpuProgram.push_back(welcome.cpuMs);
+    }
+    const ChildFigures bare = runChildProcess(program, "bare");
+    const ChildFigures all = runChildProcess(program, "all");
+    std::printf("%-58s %6.2f x  (target <= 1.2 x; CPU %.2f x; %.0f ms against %.0f ms)\n",
+                "process start to the welcome window's first paint / bare", median(wallProgram) / median(wallBare),
+                median(cpuProgram) / median(cpuBare), median(wallProgram), median(wallBare));
+    if (bare.rssKb > 0)
+        std::printf("%-58s %6.2f x  (target <= 2.2 x; %ld kB against %ld kB)\n",
+                    "memory after every window was opened once / bare", double(all.rssKb) / double(bare.rssKb),
+                    all.rssKb, bare.rssKb);
+}
+
+// Collects every figure, then prints the ratios the targets are set in.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+
+    void printRatios() const
+    {
+        auto time = [this](const std::string& name) {
+            auto found = times.find(name);
+            return found == times.end() ? 0.0 : found->second;
+        };
+        auto ratio = [](const char* what, double value, double base, double target) {
+            if (value <= 0 || base <= 0)
+                return;
+            const double r = value / base;
+            std::printf("%-58s %6.2f x  (target <= %.1f x) %s\n", what, r, target, r <= target ? "met" : "NOT met");
+        };
+        std::printf("\nRatios of this run\n");
+        const double empty = time("openEmptyForm");
+        ratio("thousand field, first opening / empty form", time("openThousandField"), empty, 1.8);
+        double worst = 0;
+        std::string worstName;
+        for (const auto& [name, t] : times)
+            if (name.rfind("openWindow/", 0) == 0 && name.rfind("openWindow/frmduizendveld", 0) != 0 && t > worst) {
+                worst = t;
+                worstName = name;
+            }
+        const std::string other =
+            "slowest other window (" + worstName.substr(std::min<std::size_t>(11, worstName.size())) + ") / empty form";
+        ratio(other.c_str(), worst, empty, 1.5);
+        if (time("showBareMainWindow") > 0)
+            std::printf("%-58s %6.2f x  (in one process, fonts warm; no target)\n",
+                        "frame with welcome window / bare main window",
+                        time("showWelcome") / time("showBareMainWindow"));
+        for (const auto& [name, t] : times)
+            if (name.rfind("repaintWindow/", 0) == 0)
+                std::printf("%-58s %6.2f ms (target < 8 ms)\n", name.c_str(), t);
+    }
+
+    std::map<std::string, double> times; // milliseconds
+};
 
 } // namespace
 
@@ -78,8 +301,26 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).rfind("--child=", 0) == 0)
+            return runChild(std::string(argv[i]).substr(8));
+    forms::setUpFonts();
+    app::registerWindows();
+    forms::Registry::instance().setEndHandler([] {});
+    for (const QString& name : forms::Registry::instance().names()) {
+        benchmark::RegisterBenchmark(("openWindow/" + name).toStdString().c_str(), openWindow, name)
+            ->Unit(benchmark::kMillisecond);
+    }
+    for (const char* name : {"frmdelen", "frmduizendveldmin"})
+        if (forms::Registry::instance().has(QString::fromLatin1(name)))
+            benchmark::RegisterBenchmark((std::string("repaintWindow/") + name).c_str(), repaintWindow,
+                                         QString::fromLatin1(name))
+                ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    printProcessRatios(argv[0]);
     benchmark::Shutdown();
     return 0;
 }

@@ -181,9 +181,10 @@ Honderdveld::Honderdveld(forms::Builder maak, const Ontwerp& ontwerp, const Belo
     maakBeloningen(maak, beloningen);
     if (ontwerp.instructie)
         lblmemo2 = &maakInstructie(maak, QStringLiteral("lblmemo2"), frame100);
-    lbl100veld.add(maakCel(maak, 0, {4560, 240, celBreedte, celHoogte}).in(frame100));
+    forms::Builder inKader = maak.in(frame100);
+    lbl100veld.add(maakCel(inKader, 0, {4560, 240, celBreedte, celHoogte}).in(frame100));
     for (int n = 1; n <= 100; ++n)
-        lbl100veld.add(maakCel(maak, n, plaatsInKader(n)).in(frame100));
+        lbl100veld.add(maakCel(inKader, n, plaatsInKader(n)).in(frame100));
     ontwerpgetallen();
     if (ontwerp.uitgeschakeld)
         frame100.setEnabled(false);
@@ -231,9 +232,10 @@ Duizendveld::Duizendveld(forms::Builder maak, Balk balk, const Beloningsprenten&
         kaders_[std::size_t(k - 1)] = &f;
         instructies_[std::size_t(k - 1)] =
             &maakInstructie(maak, k == 1 ? QStringLiteral("lblmemo2") : QStringLiteral("Label%1").arg(k - 1), f);
+        forms::Builder inKader = maak.in(f);
         for (int n = 100 * (k - 1) + 1; n <= 100 * k; ++n) {
             const int plaats = (n - 1) % 100 + 1;
-            forms::Label& c = maakCel(maak, n, plaatsInKader(n)).in(f);
+            forms::Label& c = maakCel(inKader, n, plaatsInKader(n)).in(f);
             if (ontwerpToontGetal(plaats))
                 c.setCaption(QString::number(plaats));
             lbl100veld.add(c);

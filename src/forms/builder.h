@@ -11,37 +11,58 @@ public:
     explicit Builder(Form& form) : form_(form) {}
 
     Form& form() const { return form_; }
+    // A builder whose controls lie in the frame from the start, as `.in(frame)` would put them.
+    Builder in(Frame& frame) const
+    {
+        Builder inside(form_);
+        inside.container_ = &frame;
+        return inside;
+    }
 
-    Label& label(const QString& name, const Twips& place) { return form_.label(name, place); }
-    Label& label(const QString& name, int index, const Twips& place) { return form_.label(name, index, place); }
-    CommandButton& button(const QString& name, const Twips& place) { return form_.button(name, place); }
+    Label& label(const QString& name, const Twips& place) { return target().label(name, place); }
+    Label& label(const QString& name, int index, const Twips& place) { return target().label(name, index, place); }
+    CommandButton& button(const QString& name, const Twips& place) { return target().button(name, place); }
     CommandButton& button(const QString& name, int index, const Twips& place)
     {
-        return form_.button(name, index, place);
+        return target().button(name, index, place);
     }
-    Image& image(const QString& name, const Twips& place) { return form_.image(name, place); }
-    Image& image(const QString& name, int index, const Twips& place) { return form_.image(name, index, place); }
-    TextBox& textBox(const QString& name, const Twips& place) { return form_.textBox(name, place); }
-    TextBox& textBox(const QString& name, int index, const Twips& place) { return form_.textBox(name, index, place); }
-    Frame& frame(const QString& name, const Twips& place) { return form_.frame(name, place); }
-    Frame& frame(const QString& name, int index, const Twips& place) { return form_.frame(name, index, place); }
+    Image& image(const QString& name, const Twips& place) { return target().image(name, place); }
+    Image& image(const QString& name, int index, const Twips& place) { return target().image(name, index, place); }
+    TextBox& textBox(const QString& name, const Twips& place) { return target().textBox(name, place); }
+    TextBox& textBox(const QString& name, int index, const Twips& place)
+    {
+        return target().textBox(name, index, place);
+    }
+    Frame& frame(const QString& name, const Twips& place) { return target().frame(name, place); }
+    Frame& frame(const QString& name, int index, const Twips& place) { return target().frame(name, index, place); }
     Shape& shape(const QString& name, const Twips& place, ShapeKind kind = ShapeKind::Rectangle)
     {
-        return form_.shape(name, place, kind);
+        return target().shape(name, place, kind);
     }
     Shape& shape(const QString& name, int index, const Twips& place, ShapeKind kind = ShapeKind::Rectangle)
     {
-        return form_.shape(name, index, place, kind);
+        return target().shape(name, index, place, kind);
     }
-    Line& line(const QString& name, int x1, int y1, int x2, int y2) { return form_.line(name, x1, y1, x2, y2); }
+    Line& line(const QString& name, int x1, int y1, int x2, int y2) { return target().line(name, x1, y1, x2, y2); }
 
     template <class T, class PlaceOf> ControlArray<T> array(const QString& name, int lo, int hi, PlaceOf placeOf)
     {
-        return form_.template array<T>(name, lo, hi, placeOf);
+        ControlArray<T> result;
+        for (int i = lo; i <= hi; ++i)
+            result.add(target().template add<T>(name, i, placeOf(i)));
+        return result;
     }
 
 private:
+    // The window, told where the control it builds next lies.
+    Form& target() const
+    {
+        form_.buildingIn_ = container_;
+        return form_;
+    }
+
     Form& form_;
+    Frame* container_ = nullptr;
 };
 
 } // namespace forms

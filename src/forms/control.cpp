@@ -7,8 +7,22 @@
 namespace forms {
 
 Control::Control(Form& form, QWidget* widget, QString name, int index, Layer layer)
-    : widget_(widget), form_(form), name_(std::move(name)), index_(index), layer_(layer)
+    : widget_(widget), form_(form), name_(std::move(name)), index_(index), layer_(layer), container_(form.buildingIn_)
 {
+}
+
+QWidget* Control::newParent(Form& form)
+{
+    return form.buildingIn_ ? form.buildingIn_->widget_ : &form;
+}
+
+void Control::settle()
+{
+    if (!building_)
+        return;
+    building_ = false;
+    if (coloursGiven_)
+        applyColours();
 }
 
 void Control::move(int left, int top)
@@ -79,25 +93,44 @@ bool Control::reachable() const
 void Control::setBackColor(std::uint32_t colour)
 {
     back_ = colour;
-    applyColours();
+    coloursGiven_ = true;
+    if (!building_)
+        applyColours();
 }
 
 void Control::setForeColor(std::uint32_t colour)
 {
     fore_ = colour;
-    applyColours();
+    coloursGiven_ = true;
+    if (!building_)
+        applyColours();
 }
+
+namespace {
+// The palette of a back and fore colour pair, built once: it sets only its own roles, the others come
+// from the control's surroundings as before, so controls of the same colours share one palette.
+const QPalette& colourPalette(std::uint32_t back, std::uint32_t fore)
+{
+    static QHash<quint64, QPalette> made;
+    const quint64 key = (quint64(back) << 32) | fore;
+    auto found = made.find(key);
+    if (found != made.end())
+        return *found;
+    QPalette p;
+    p.setResolveMask(0);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Window, bgr(back));
+        p.setColor(group, QPalette::Button, bgr(back));
+        p.setColor(group, QPalette::WindowText, bgr(fore));
+        p.setColor(group, QPalette::ButtonText, bgr(fore));
+    }
+    return *made.insert(key, p);
+}
+} // namespace
 
 void Control::applyColours()
 {
-    QPalette p = widget_->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(group, QPalette::Window, bgr(back_));
-        p.setColor(group, QPalette::Button, bgr(back_));
-        p.setColor(group, QPalette::WindowText, bgr(fore_));
-        p.setColor(group, QPalette::ButtonText, bgr(fore_));
-    }
-    widget_->setPalette(p);
+    widget_->setPalette(colourPalette(back_, fore_));
     widget_->update();
 }
 
@@ -166,9 +199,11 @@ void Control::drag(DragAction action)
 void Control::placeIn(Frame& frame)
 {
     container_ = &frame;
-    widget_->setParent(frame.widget());
-    widget_->setGeometry(place_.pixels());
-    widget_->setVisible(visible_);
+    if (widget_->parentWidget() != frame.widget_) { // not built in the frame already
+        widget_->setParent(frame.widget_);
+        widget_->setGeometry(place_.pixels());
+        widget_->setVisible(visible_);
+    }
     applyEnabled();
     form_.stackDirty_ = true;
 }

@@ -44,7 +44,13 @@ public:
     Control& operator=(const Control&) = delete;
 
     Form& form() const { return form_; }
-    QWidget* widget() const { return widget_; }
+    // The control's widget, with every design value the window gave it so far applied.
+    QWidget* widget() const
+    {
+        if (building_)
+            const_cast<Control*>(this)->settle();
+        return widget_;
+    }
     const QString& name() const { return name_; }
     int index() const { return index_; }
     Layer layer() const { return layer_; }
@@ -126,7 +132,11 @@ public:
 
 protected:
     void placeIn(Frame& frame);
+    // What a new control's widget lies in: the window, or the frame the window builds in.
+    static QWidget* newParent(Form& form);
     virtual void applyColours();
+    // Applies the colours given while the control was being built, in one go.
+    void settle();
     void applyEnabled();
     QWidget* widget_;
 
@@ -144,6 +154,10 @@ private:
     std::uint32_t fore_ = 0x80000012;
     DragMode dragMode_ = DragMode::Manual;
     int stackKey_ = 0;
+    // While the window builds the control (until it builds the next one, loads or shows), its colours
+    // are only recorded: a cell given its default, back and fore colours then sets its palette once.
+    bool building_ = true;
+    bool coloursGiven_ = false;
 
     Handler click_;
     Handler dblClick_;

@@ -92,7 +92,7 @@ protected:
                                pictureArea.center().y() - fitted.height() / 2 + 0.5, fitted.width(), fitted.height());
             p.setOpacity(isEnabled() ? 1.0 : 0.35);
             if (mask)
-                paintMasked(p, place);
+                pictures::paintMasked(p, role, place, *mask);
             else
                 pictures::paint(p, role, place);
             p.setOpacity(1.0);
@@ -106,24 +106,6 @@ protected:
             p.setPen(dotted);
             p.drawRect(r.adjusted(3, 3, -4, -4));
         }
-    }
-
-private:
-    // The picture without the pixels of its mask colour, so that the button's own colour shows there.
-    void paintMasked(QPainter& p, const QRectF& place) const
-    {
-        const qreal ratio = devicePixelRatioF(); // sharp on high-density screens too
-        QImage face((place.size() * ratio).toSize(), QImage::Format_ARGB32);
-        face.setDevicePixelRatio(ratio);
-        face.fill(Qt::transparent);
-        QPainter facePainter(&face);
-        pictures::paint(facePainter, role, QRectF(QPointF(0, 0), place.size()));
-        facePainter.end();
-        for (int y = 0; y < face.height(); ++y)
-            for (int x = 0; x < face.width(); ++x)
-                if (face.pixel(x, y) == *mask)
-                    face.setPixel(x, y, qRgba(0, 0, 0, 0));
-        p.drawImage(place.topLeft(), face);
     }
 };
 
@@ -289,7 +271,7 @@ bool manualClock = false;
 // ---- Label
 
 Label::Label(Form& form, const QString& name, int index, const Twips& place)
-    : Styled(form, new LabelWidget(&form), name, index, Layer::Graphic)
+    : Styled(form, new LabelWidget(newParent(form)), name, index, Layer::Graphic)
 {
     QLabel* l = label();
     l->setTextFormat(Qt::PlainText);
@@ -351,7 +333,7 @@ ButtonWidget* buttonOf(QWidget* w)
 } // namespace
 
 CommandButton::CommandButton(Form& form, const QString& name, int index, const Twips& place)
-    : Styled(form, new ButtonWidget(&form), name, index, Layer::Windowed)
+    : Styled(form, new ButtonWidget(newParent(form)), name, index, Layer::Windowed)
 {
     QObject::connect(buttonOf(widget_), &QPushButton::clicked, widget_, [this] { raiseClick(); });
     move(place);
@@ -418,7 +400,7 @@ bool CommandButton::isGraphical() const
 // ---- Image
 
 Image::Image(Form& form, const QString& name, int index, const Twips& place)
-    : Styled(form, new ImageWidget(&form), name, index, Layer::Graphic)
+    : Styled(form, new ImageWidget(newParent(form)), name, index, Layer::Graphic)
 {
     installAccessibility();
     move(place);
@@ -442,7 +424,7 @@ Image& Image::picture(const QString& role)
 // ---- TextBox
 
 TextBox::TextBox(Form& form, const QString& name, int index, const Twips& place)
-    : Styled(form, new QLineEdit(&form), name, index, Layer::Windowed)
+    : Styled(form, new QLineEdit(newParent(form)), name, index, Layer::Windowed)
 {
     QObject::connect(lineEdit(), &QLineEdit::textChanged, lineEdit(), [this] {
         if (change_)
@@ -495,7 +477,7 @@ void TextBox::applyColours()
 // ---- Frame
 
 Frame::Frame(Form& form, const QString& name, int index, const Twips& place)
-    : Styled(form, new FrameWidget(&form), name, index, Layer::Windowed)
+    : Styled(form, new FrameWidget(newParent(form)), name, index, Layer::Windowed)
 {
     installAccessibility();
     setBackColor(0x8000000F);
@@ -532,7 +514,7 @@ ShapeWidget* shapeOf(QWidget* w)
 } // namespace
 
 Shape::Shape(Form& form, const QString& name, int index, const Twips& place, ShapeKind kind)
-    : Styled(form, new ShapeWidget(&form, kind), name, index, Layer::Graphic)
+    : Styled(form, new ShapeWidget(newParent(form), kind), name, index, Layer::Graphic)
 {
     takesPointer_ = false;
     move(place);
@@ -591,7 +573,7 @@ LineWidget* lineOf(QWidget* w)
 } // namespace
 
 Line::Line(Form& form, const QString& name, int index, int x1, int y1, int x2, int y2)
-    : Styled(form, new LineWidget(&form), name, index, Layer::Graphic), x1_(x1), y1_(y1), x2_(x2), y2_(y2)
+    : Styled(form, new LineWidget(newParent(form)), name, index, Layer::Graphic), x1_(x1), y1_(y1), x2_(x2), y2_(y2)
 {
     takesPointer_ = false;
     setEnds(x1, y1, x2, y2);

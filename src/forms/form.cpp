@@ -80,9 +80,16 @@ void Form::setBackColor(std::uint32_t colour)
 
 // ---- controls
 
+void Form::settleBuilt()
+{
+    if (lastBuilt_)
+        lastBuilt_->settle();
+    lastBuilt_ = nullptr;
+}
+
 void Form::adopt(std::unique_ptr<Control> control)
 {
-    QWidget* w = control->widget();
+    QWidget* w = control->widget_;
     const QString objectName =
         control->index() < 0 ? control->name() : QStringLiteral("%1(%2)").arg(control->name()).arg(control->index());
     w->setObjectName(objectName);
@@ -92,6 +99,8 @@ void Form::adopt(std::unique_ptr<Control> control)
         w->setFocusPolicy(Qt::NoFocus);
     control->setStackKey(nextStackKey_++);
     w->setVisible(true);
+    if (control->container_)
+        control->applyEnabled();
     byWidget_.insert(w, control.get());
     controls_.push_back(std::move(control));
     stackDirty_ = true;
@@ -163,12 +172,14 @@ void Form::setTabOrder(const std::vector<Control*>& order)
 
 void Form::ensureLoaded()
 {
+    settleBuilt();
     if (stackDirty_)
         restackAll();
     if (loaded_)
         return;
     loaded_ = true;
     Form_Load();
+    settleBuilt();
     if (stackDirty_)
         restackAll();
 }
@@ -344,6 +355,8 @@ QPoint Form::toForm(QObject* object, QPoint local) const
 
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Polish && lastBuilt_ && watched == lastBuilt_->widget_)
+        settleBuilt(); // a control built while the window is open
     return pointer_ && pointer_->filter(watched, event);
 }
 

@@ -201,11 +201,16 @@ protected:
 private:
     template <class T, class... Args> T& add(const QString& name, int index, Args&&... args)
     {
+        settleBuilt();
         auto control = std::make_unique<T>(*this, name, index, std::forward<Args>(args)...);
+        buildingIn_ = nullptr;
         T& ref = *control;
         adopt(std::move(control));
+        lastBuilt_ = &ref;
         return ref;
     }
+    // The control built last has its design values applied.
+    void settleBuilt();
     void adopt(std::unique_ptr<Control> control);
     friend class Control;
     friend class Builder;
@@ -237,6 +242,8 @@ private:
     int backKey_ = 1 << 24; // behind every control of the design
 
     std::vector<std::unique_ptr<Control>> controls_;
+    Control* lastBuilt_ = nullptr;
+    Frame* buildingIn_ = nullptr; // where a builder puts the next control (null: the window itself)
     QHash<QWidget*, Control*> byWidget_;
     std::vector<Control*> tabOrder_;
     Control* firstFocus_ = nullptr;

@@ -2,10 +2,13 @@
 
 #include <QFile>
 #include <QHash>
+#include <QPaintDevice>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSet>
 #include <QSvgRenderer>
 #include <memory>
+#include <optional>
 
 namespace forms::pictures {
 
@@ -45,10 +48,60 @@ bool exists(const QString& role)
     return renderer(role) != nullptr;
 }
 
+namespace {
+
+// The picture of a role rendered once for a size and pixel density: windows with hundreds of pictures
+// repaint them often, and rendering SVG each time is what made their repaints slow.
+void paintCached(QPainter& painter, const QString& role, const QRectF& target, std::optional<QRgb> mask)
+{
+    QSvgRenderer* r = renderer(role);
+    if (!r || target.isEmpty())
+        return;
+    const QTransform& t = painter.worldTransform();
+    if (!mask && t.type() > QTransform::TxTranslate) { // a scaled painter gets the picture at its own scale
+        r->render(&painter, target);
+        return;
+    }
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QSize pixels = (target.size() * ratio).toSize();
+    if (pixels.isEmpty())
+        return;
+    const QString key = QStringLiteral("picture:%1:%2x%3@%4:%5")
+                            .arg(role)
+                            .arg(pixels.width())
+                            .arg(pixels.height())
+                            .arg(ratio)
+                            .arg(mask ? qint64(*mask) : qint64(-1));
+    QPixmap face;
+    if (!QPixmapCache::find(key, &face)) {
+        QImage image(pixels, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        image.setDevicePixelRatio(ratio);
+        QPainter imagePainter(&image);
+        r->render(&imagePainter, QRectF(QPointF(0, 0), QSizeF(pixels) / ratio));
+        imagePainter.end();
+        if (mask) { // the mask colour is left out, so that the button's own colour shows there
+            QImage holes = image.createMaskFromColor(*mask, Qt::MaskInColor);
+            holes.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)}); // opaque, except where the colour was
+            image.setAlphaChannel(holes.convertToFormat(QImage::Format_Grayscale8));
+        }
+        face = QPixmap::fromImage(image);
+        face.setDevicePixelRatio(ratio);
+        QPixmapCache::insert(key, face);
+    }
+    painter.drawPixmap(target.topLeft(), face);
+}
+
+} // namespace
+
 void paint(QPainter& painter, const QString& role, const QRectF& target)
 {
-    if (QSvgRenderer* r = renderer(role))
-        r->render(&painter, target);
+    paintCached(painter, role, target, std::nullopt);
+}
+
+void paintMasked(QPainter& painter, const QString& role, const QRectF& target, QRgb mask)
+{
+    paintCached(painter, role, target, mask);
 }
 
 QSizeF naturalSize(const QString& role)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRectF>
+#include <QRgb>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,8 @@ namespace forms::pictures {
 bool exists(const QString& role);
 // Draws the picture of a role stretched over the rectangle; a missing picture draws nothing.
 void paint(QPainter& painter, const QString& role, const QRectF& target);
+// The same without the pixels of one colour (&HAARRGGBB as Qt has it), where what lies behind shows.
+void paintMasked(QPainter& painter, const QString& role, const QRectF& target, QRgb mask);
 // The picture's own size (from its width and height), or an empty size when missing.
 QSizeF naturalSize(const QString& role);
 // Every role a control of any window has asked for so far, and those without a file.

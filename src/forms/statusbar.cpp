@@ -156,7 +156,7 @@ StatusBar::StatusBar(Form& form, const QString& name, int index, int height)
     : Styled(form, nullptr, name, index, Layer::Windowed)
 {
     installStatusBarAccessibility();
-    widget_ = new StatusBarWidget(&form, *this);
+    widget_ = new StatusBarWidget(newParent(form), *this);
     move(Twips{0, form.ScaleHeight() - height, form.ScaleWidth(), height});
 }
 
@@ -213,7 +213,7 @@ void StatusBar::dock()
 // ---- ProgressBar
 
 ProgressBar::ProgressBar(Form& form, const QString& name, int index, const Twips& place)
-    : Styled(form, new QProgressBar(&form), name, index, Layer::Windowed)
+    : Styled(form, new QProgressBar(newParent(form)), name, index, Layer::Windowed)
 {
     bar()->setTextVisible(false);
     bar()->setRange(0, 100);
