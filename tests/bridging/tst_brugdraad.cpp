@@ -6,6 +6,7 @@
 #include "common/kleuren.h"
 #include "common/logo.h"
 #include "forms/registry.h"
+#include "lees.h"
 #include "scriptedrandom.h"
 
 #include <QCloseEvent>
@@ -13,27 +14,11 @@
 
 #include <cmath>
 
-namespace {
+using namespace lees;
 
+namespace {
 const QStringList kralenvensters{"frmbrugdraad2", "frmbrugdraad2b", "frmbrugdraad2min", "frmbrugdraad2minb",
                                  "frmbrugdraadmin"};
-
-forms::Label& lbl(const forms::Form& w, const QString& naam)
-{
-    return child::find<forms::Label>(w, naam);
-}
-forms::CommandButton& knop(const forms::Form& w, const QString& naam)
-{
-    return child::find<forms::CommandButton>(w, naam);
-}
-QString tekst(const forms::Form& w, const QString& naam)
-{
-    return lbl(w, naam).caption();
-}
-bool zichtbaar(const forms::Form& w, const QString& naam)
-{
-    return child::find(w, naam).visible();
-}
 
 // Draws as the windows ask for them: H and T out of 1 … 8, then e and d out of 1 … 9.
 void script(ScriptedRandom& random, const QList<int>& cijfers)
@@ -112,13 +97,6 @@ QString somTekst(const forms::Form& w)
         if (zichtbaar(w, naam) && !tekst(w, naam).isEmpty())
             delen << tekst(w, naam);
     return delen.join(' ');
-}
-
-// Whether a lies in front of b on the screen.
-bool voor(const forms::Control& a, const forms::Control& b)
-{
-    const QObjectList& kinderen = a.widget()->parentWidget()->children();
-    return kinderen.indexOf(a.widget()) > kinderen.indexOf(b.widget());
 }
 
 } // namespace

@@ -3,28 +3,19 @@
 #include "app/windows.h"
 #include "child.h"
 #include "forms/registry.h"
+#include "lees.h"
 #include "scriptedrandom.h"
-#include "voorgrond.h"
 
 #include <QTest>
 
 using namespace forms;
+using namespace lees;
 using R = ScriptedRandom;
 
 namespace {
-
 constexpr std::uint32_t som = 0x4FF2;
 constexpr std::uint32_t juist = 0x356A00;
 constexpr std::uint32_t fout = 0xE8;
-
-Label& lbl(const Form& f, const QString& naam)
-{
-    return child::find<Label>(f, naam);
-}
-CommandButton& knop(const Form& f, const QString& naam)
-{
-    return child::find<CommandButton>(f, naam);
-}
 
 QStringList rij(const Form& f)
 {
