@@ -21,6 +21,7 @@ using namespace lees;
 using R = ScriptedRandom;
 
 namespace {
+
 const QString P = CRLF;
 const QString standaardtekst = P + P + "oefeneningen 3de leerjaar" + P + " eerste leerjaar " + P + P +
                                " de muis op een tekening plaatsen" + P + " lees wat er geoefend wordt" + P + P +

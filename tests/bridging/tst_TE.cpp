@@ -46,11 +46,9 @@ QStringList zijpaneel(const forms::Form& w)
 }
 QString somrij(const forms::Form& w)
 {
-    QStringList result;
-    for (const char* naam :
-         {"lblgetal1", "lblmin", "lblgetal2", "lblgelijk", "lblgetal2b", "lblmin2", "lblgetal2c", "lblgelijk2"})
-        result << lbl(w, naam).caption();
-    return result.join(' ');
+    return opschriften(w, {"lblgetal1", "lblmin", "lblgetal2", "lblgelijk", "lblgetal2b", "lblmin2", "lblgetal2c",
+                           "lblgelijk2"})
+        .join(' ');
 }
 // The step button that lies in front at the buttons' common place, where the child clicks.
 forms::Control* voorsteKnop(const forms::Form& w)

@@ -17,6 +17,7 @@
 using namespace lees;
 
 namespace {
+
 const QStringList kralenvensters{"frmbrugdraad2", "frmbrugdraad2b", "frmbrugdraad2min", "frmbrugdraad2minb",
                                  "frmbrugdraadmin"};
 
@@ -29,11 +30,7 @@ void script(ScriptedRandom& random, const QList<int>& cijfers)
 
 QList<int> vogels(const forms::Form& w)
 {
-    QList<int> result;
-    for (int i = 0; i <= 20; ++i)
-        if (zichtbaar(w, QStringLiteral("imghum(%1)").arg(i)))
-            result << i;
-    return result;
+    return zichtbaar(w, "imghum", 0, 20);
 }
 QList<int> groeneKralen(const forms::Form& w)
 {
@@ -92,11 +89,7 @@ const QStringList somrij{"lblmult1",   "lblplus",  "lblmult2",   "lblgelijk",  "
 // The sum row as the child reads it, from left to right; hidden labels read as nothing.
 QString somTekst(const forms::Form& w)
 {
-    QStringList delen;
-    for (const QString& naam : somrij)
-        if (zichtbaar(w, naam) && !tekst(w, naam).isEmpty())
-            delen << tekst(w, naam);
-    return delen.join(' ');
+    return zin(w, somrij);
 }
 
 } // namespace

@@ -14,6 +14,7 @@ using namespace lees;
 using R = ScriptedRandom;
 
 namespace {
+
 constexpr std::uint32_t geel = 0x80FFFF;
 
 CommandButton& naam(const Form& f, int i)

@@ -14,6 +14,7 @@ using namespace lees;
 using R = ScriptedRandom;
 
 namespace {
+
 const QStringList dagen{"zondag", "maandag", "dinsdag", "woensdag", "donderdag", "vrijdag", "zaterdag"};
 
 // The day name the child clicks, "zondag" … "zaterdag".

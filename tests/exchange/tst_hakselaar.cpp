@@ -13,13 +13,10 @@ using namespace lees;
 using R = ScriptedRandom;
 
 namespace {
+
 QString bar(const Form& f)
 {
-    QStringList delen;
-    for (const char* n : {"lblgetal1", "lblmin", "lblgetal2", "lblgelijk", "lblgetal2b", "lblmin2", "lblgetal2c"})
-        if (lbl(f, n).visible() && !lbl(f, n).caption().isEmpty())
-            delen << lbl(f, n).caption();
-    return delen.join(' ');
+    return zin(f, {"lblgetal1", "lblmin", "lblgetal2", "lblgelijk", "lblgetal2b", "lblmin2", "lblgetal2c"});
 }
 
 // 500 - 30 up to the answer box, the hundred dragged and released on the chopper.

@@ -13,6 +13,7 @@ using namespace lees;
 using R = ScriptedRandom;
 
 namespace {
+
 TextBox& cel(const Form& f, const QString& rooster, int k)
 {
     return child::find<TextBox>(f, element(rooster, k));

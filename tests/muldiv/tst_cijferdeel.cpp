@@ -14,6 +14,7 @@ using R = ScriptedRandom;
 
 namespace {
 
+// The division sentence the child sees: unlike lees::zin, a label whose frame is hidden is not read.
 QString zin(const Form& f)
 {
     QStringList delen;

@@ -15,6 +15,7 @@ using namespace lees;
 using R = ScriptedRandom;
 
 namespace {
+
 QString tellers(const Form& f)
 {
     return lbl(f, "lblteller").caption() + "/" + lbl(f, "lbltotaal").caption();

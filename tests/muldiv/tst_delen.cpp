@@ -11,6 +11,7 @@ using namespace forms;
 using namespace lees;
 
 namespace {
+
 constexpr std::uint32_t groen = 28416, rood = 255;
 
 const QStringList pernamen{"cmdeen", "cmdtwee",  "cmddrie", "cmdvier",  "cmdvijf",

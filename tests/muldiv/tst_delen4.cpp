@@ -13,12 +13,10 @@ using namespace lees;
 using R = ScriptedRandom;
 
 namespace {
+
 QString vraag(const Form& f)
 {
-    QStringList delen;
-    for (const char* n : {"lblproduct", "lbdeel", "lbldeler", "lblgelijk", "lbluitkomst"})
-        delen << lbl(f, n).caption();
-    return delen.join(' ');
+    return opschriften(f, {"lblproduct", "lbdeel", "lbldeler", "lblgelijk", "lbluitkomst"}).join(' ');
 }
 const QStringList tafelknoppen{"cmdtwee",  "cmddrie", "cmdvier",  "cmdvijf", "cmdzes",
                                "cmdzeven", "cmdacht", "cmdnegen", "cmdtien", "cmdstart"};

@@ -11,9 +11,6 @@ using namespace forms;
 using namespace lees;
 using R = ScriptedRandom;
 
-namespace {
-} // namespace
-
 class TestDelenTE : public QObject {
     Q_OBJECT
 

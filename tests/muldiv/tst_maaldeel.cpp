@@ -13,6 +13,7 @@ using namespace lees;
 using R = ScriptedRandom;
 
 namespace {
+
 // 34 x 6, or 204 : 6 (quotient 34).
 void maal34x6(R& script)
 {

@@ -13,25 +13,20 @@ using namespace lees;
 using R = ScriptedRandom;
 
 namespace {
+
 constexpr std::uint32_t som = 0x4FF2;
 constexpr std::uint32_t juist = 0x356A00;
 constexpr std::uint32_t fout = 0xE8;
 
 QStringList rij(const Form& f)
 {
-    QStringList r;
-    for (const char* n : {"lblgetal1kopie", "lblteken4", "lblhonderden2", "lblteken2", "lbltienen2", "lblteken3",
-                          "lblenen2", "lblgelijk2", "lblautoteller"})
-        r << lbl(f, n).caption();
-    return r;
+    return opschriften(f, {"lblgetal1kopie", "lblteken4", "lblhonderden2", "lblteken2", "lbltienen2", "lblteken3",
+                           "lblenen2", "lblgelijk2", "lblautoteller"});
 }
 
 QStringList somrij(const Form& f)
 {
-    QStringList r;
-    for (const char* n : {"lblgetal1", "lblteken", "lblgetal2", "lblgelijk", "lbluitkomst"})
-        r << lbl(f, n).caption();
-    return r;
+    return opschriften(f, {"lblgetal1", "lblteken", "lblgetal2", "lblgelijk", "lbluitkomst"});
 }
 
 QStringList totalen(const Form& f)

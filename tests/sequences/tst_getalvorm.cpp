@@ -15,6 +15,7 @@ using namespace lees;
 using R = ScriptedRandom;
 
 namespace {
+
 constexpr std::uint32_t groen = 65280;
 constexpr std::uint32_t rood = 255;
 constexpr std::uint32_t band = 0xA87200;

@@ -72,6 +72,24 @@ inline QStringList opschriften(const forms::Form& w, const QString& array, int h
         result << lbl(w, element(array, i)).caption();
     return result;
 }
+// The captions of the named labels, in that order.
+inline QStringList opschriften(const forms::Form& w, const QStringList& namen)
+{
+    QStringList result;
+    for (const QString& naam : namen)
+        result << lbl(w, naam).caption();
+    return result;
+}
+// What a row of labels says: the captions of those set visible and not empty, joined by blanks. A
+// label keeps its own visibility while its window is hidden, so the row can be read after stop too.
+inline QString zin(const forms::Form& w, const QStringList& namen)
+{
+    QStringList delen;
+    for (const QString& naam : namen)
+        if (const forms::Label& l = lbl(w, naam); l.visible() && !l.caption().isEmpty())
+            delen << l.caption();
+    return delen.join(' ');
+}
 
 // The numbers van … tot, and the first n numbers from 0: what lists of shown indices are compared with.
 inline QList<int> reeks(int van, int tot)
