@@ -8,6 +8,7 @@
 #include "forms/form.h"
 #include "forms/mdiframe.h"
 #include "forms/registry.h"
+#include "lees.h"
 #include "scriptedrandom.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QTest>
 
 using namespace forms;
+using namespace lees;
 using R = ScriptedRandom;
 
 namespace {
@@ -34,22 +36,6 @@ Form& window(const QString& name)
     return windows().form(name);
 }
 
-CommandButton& knop(const Form& f, const QString& naam)
-{
-    return child::find<CommandButton>(f, naam);
-}
-Label& lbl(const Form& f, const QString& naam)
-{
-    return child::find<Label>(f, naam);
-}
-TextBox& vak(const Form& f, const QString& naam)
-{
-    return child::find<TextBox>(f, naam);
-}
-QString tekst(const Form& f, const QString& naam)
-{
-    return lbl(f, naam).caption();
-}
 void klik(const Form& f, const QString& naam, int keer = 1)
 {
     for (int i = 0; i < keer; ++i)
@@ -58,20 +44,7 @@ void klik(const Form& f, const QString& naam, int keer = 1)
 // Clicks a box and types the answer, key by key.
 void typ(const Form& f, const QString& naam, const QString& antwoord)
 {
-    child::click(vak(f, naam));
-    child::type(vak(f, naam), antwoord);
-}
-QString element(const QString& naam, int i)
-{
-    return QStringLiteral("%1(%2)").arg(naam).arg(i);
-}
-int zichtbaar(const Form& f, const QString& naam, int lo, int hi)
-{
-    int n = 0;
-    for (int i = lo; i <= hi; ++i)
-        if (const Control* c = f.control(element(naam, i)); c && c->visible())
-            ++n;
-    return n;
+    child::clickAndType(vak(f, naam), antwoord);
 }
 
 bool centred(const Form& f)
@@ -324,7 +297,7 @@ void getalLezen(Form& f, R& s)
     s.then({R::draw(3, 9), R::draw(4, 9), R::draw(5, 9)});
     QVERIFY(!knop(f, "cmdstop").visible());
     klik(f, "cmdstart");
-    QCOMPARE(zichtbaar(f, "img100H", 1, 10), 3);
+    QCOMPARE(zichtbaar(f, "img100H", 1, 10).size(), 3);
     child::type(vak(f, "txtsom"), "345");
     klik(f, "cmdcontrole");
     QCOMPARE(tekst(f, "lblmemo(0)"), "goed zo");
@@ -398,16 +371,6 @@ void cijferdeel(Form& f, R& s)
 }
 
 // Days and months: start scatters the names apart over the lower part, each is dragged onto its slot.
-void sleep(Form& f, const Control& van, QPoint naar)
-{
-    const QPoint start = child::centreOf(van);
-    child::press(f, start);
-    const QPoint weg = naar - start;
-    const int stappen = std::max(1, weg.manhattanLength() / 3);
-    for (int stap = 1; stap <= stappen; ++stap)
-        child::moveTo(f, start + weg * stap / stappen);
-    child::release(f, naar);
-}
 void ordenen(Form& f, R& s, int aantal, int topBereik, int topBoven, int leftBereik, int leftBoven)
 {
     for (int i = 0; i < aantal; ++i)
@@ -417,8 +380,8 @@ void ordenen(Form& f, R& s, int aantal, int topBereik, int topBoven, int leftBer
     for (int i = 0; i < aantal; ++i) {
         // The second row of months is numbered from right to left.
         const int sleuf = aantal == 12 && i >= 6 ? 17 - i : i;
-        sleep(f, child::find(f, element("cmdcijfer", i)),
-              child::centreOf(child::find(f, element("lbllegneer", sleuf))));
+        child::dragSlowly(f, child::find(f, element("cmdcijfer", i)),
+                          child::centreOf(child::find(f, element("lbllegneer", sleuf))));
     }
     QVERIFY(!knop(f, "cmdstop").visible());
     klik(f, "cmdverbeter");
@@ -450,7 +413,7 @@ void dagrekenen(Form& f, R& s)
     // The seventh check ends the series: the animals, one for the first right answer and two for each further.
     QCOMPARE(tekst(f, "lblmorgen"), " nog eens? ");
     QCOMPARE(tekst(f, "lbltotaal"), "7");
-    QCOMPARE(zichtbaar(f, "imgbeest", 0, 19), 13);
+    QCOMPARE(zichtbaar(f, "imgbeest", 0, 19).size(), 13);
     klik(f, "cmdnieuw");
 }
 

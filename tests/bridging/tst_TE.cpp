@@ -17,10 +17,10 @@ using S = ScriptedRandom;
 namespace {
 
 // Free places of the areas, where no block picture lies, the same in the four windows.
-const QPoint vrijInH = punt(3000, 3600);
-const QPoint vrijInT = punt(6720, 2460);       // left of the tens
-const QPoint vrijRechtsInT = punt(7840, 1485); // right of the loose ten of the subtracting windows
-const QPoint vrijInE = punt(9560, 1640);
+const QPoint vrijInH = pixels(3000, 3600);
+const QPoint vrijInT = pixels(6720, 2460);       // left of the tens
+const QPoint vrijRechtsInT = pixels(7840, 1485); // right of the loose ten of the subtracting windows
+const QPoint vrijInE = pixels(9560, 1640);
 
 // The draws of the digits, in the order the window draws them: 1 … 9 in the newer windows, 1 … 8 in the older.
 QList<double> cijfers(const QString& naam, std::initializer_list<int> getrokken)
@@ -46,11 +46,9 @@ QStringList zijpaneel(const forms::Form& w)
 }
 QString somrij(const forms::Form& w)
 {
-    QStringList result;
-    for (const char* naam :
-         {"lblgetal1", "lblmin", "lblgetal2", "lblgelijk", "lblgetal2b", "lblmin2", "lblgetal2c", "lblgelijk2"})
-        result << lbl(w, naam).caption();
-    return result.join(' ');
+    return opschriften(w, {"lblgetal1", "lblmin", "lblgetal2", "lblgelijk", "lblgetal2b", "lblmin2", "lblgetal2c",
+                           "lblgelijk2"})
+        .join(' ');
 }
 // The step button that lies in front at the buttons' common place, where the child clicks.
 forms::Control* voorsteKnop(const forms::Form& w)

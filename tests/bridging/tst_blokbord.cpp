@@ -14,8 +14,8 @@ using namespace blok;
 namespace {
 
 // Free places of the areas, where no block picture lies.
-const QPoint vrijInH = punt(3000, 3600);
-const QPoint vrijInT = punt(7080, 2460);
+const QPoint vrijInH = pixels(3000, 3600);
+const QPoint vrijInT = pixels(7080, 2460);
 
 } // namespace
 
@@ -370,7 +370,7 @@ private slots:
         const QString uitleg = lbl(w, "lbluitleg").caption();
         // Down through the green area onto the bottom band, never over the H area.
         const QPoint honderd = child::centreOf(child::find(w, "img100H(0)"));
-        child::drag(w, honderd, QPoint(honderd.x(), punt(0, 7500).y()));
+        child::drag(w, honderd, QPoint(honderd.x(), pixels(0, 7500).y()));
         QCOMPARE(getoond(w, "img100H"), QList<int>{0});
         QCOMPARE(getoond(w, "imgbijT"), reeks(1, 2));
         QVERIFY(!zichtbaar(w, "cmdrestT"));

@@ -6,6 +6,7 @@
 #include "common/kleuren.h"
 #include "common/logo.h"
 #include "forms/registry.h"
+#include "lees.h"
 #include "scriptedrandom.h"
 
 #include <QCloseEvent>
@@ -13,27 +14,12 @@
 
 #include <cmath>
 
+using namespace lees;
+
 namespace {
 
 const QStringList kralenvensters{"frmbrugdraad2", "frmbrugdraad2b", "frmbrugdraad2min", "frmbrugdraad2minb",
                                  "frmbrugdraadmin"};
-
-forms::Label& lbl(const forms::Form& w, const QString& naam)
-{
-    return child::find<forms::Label>(w, naam);
-}
-forms::CommandButton& knop(const forms::Form& w, const QString& naam)
-{
-    return child::find<forms::CommandButton>(w, naam);
-}
-QString tekst(const forms::Form& w, const QString& naam)
-{
-    return lbl(w, naam).caption();
-}
-bool zichtbaar(const forms::Form& w, const QString& naam)
-{
-    return child::find(w, naam).visible();
-}
 
 // Draws as the windows ask for them: H and T out of 1 … 8, then e and d out of 1 … 9.
 void script(ScriptedRandom& random, const QList<int>& cijfers)
@@ -44,11 +30,7 @@ void script(ScriptedRandom& random, const QList<int>& cijfers)
 
 QList<int> vogels(const forms::Form& w)
 {
-    QList<int> result;
-    for (int i = 0; i <= 20; ++i)
-        if (zichtbaar(w, QStringLiteral("imghum(%1)").arg(i)))
-            result << i;
-    return result;
+    return zichtbaar(w, "imghum", 0, 20);
 }
 QList<int> groeneKralen(const forms::Form& w)
 {
@@ -107,18 +89,7 @@ const QStringList somrij{"lblmult1",   "lblplus",  "lblmult2",   "lblgelijk",  "
 // The sum row as the child reads it, from left to right; hidden labels read as nothing.
 QString somTekst(const forms::Form& w)
 {
-    QStringList delen;
-    for (const QString& naam : somrij)
-        if (zichtbaar(w, naam) && !tekst(w, naam).isEmpty())
-            delen << tekst(w, naam);
-    return delen.join(' ');
-}
-
-// Whether a lies in front of b on the screen.
-bool voor(const forms::Control& a, const forms::Control& b)
-{
-    const QObjectList& kinderen = a.widget()->parentWidget()->children();
-    return kinderen.indexOf(a.widget()) > kinderen.indexOf(b.widget());
+    return zin(w, somrij);
 }
 
 } // namespace

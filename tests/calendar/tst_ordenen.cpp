@@ -3,22 +3,20 @@
 #include "app/windows.h"
 #include "child.h"
 #include "forms/registry.h"
+#include "lees.h"
 #include "scriptedrandom.h"
 
 #include <QFontMetrics>
 #include <QTest>
 
 using namespace forms;
+using namespace lees;
 using R = ScriptedRandom;
 
 namespace {
 
 constexpr std::uint32_t geel = 0x80FFFF;
 
-CommandButton& knop(const Form& f, const QString& naam)
-{
-    return child::find<CommandButton>(f, naam);
-}
 CommandButton& naam(const Form& f, int i)
 {
     return knop(f, QStringLiteral("cmdcijfer(%1)").arg(i));
@@ -40,25 +38,9 @@ QPoint plaats(const Control& c)
 {
     return {c.left(), c.top()};
 }
-QPoint pixels(int xTwips, int yTwips)
-{
-    return {xTwips / TwipsPerPixel, yTwips / TwipsPerPixel};
-}
-
-// A child's drag: pressed on the name, moved in small steps to the point, let go there.
-void sleep(Form& f, const Control& van, QPoint naar, Qt::MouseButton knopje = Qt::LeftButton)
-{
-    const QPoint start = child::centreOf(van);
-    child::press(f, start, knopje);
-    const QPoint weg = naar - start;
-    const int stappen = std::max(1, weg.manhattanLength() / 3);
-    for (int s = 1; s <= stappen; ++s)
-        child::moveTo(f, start + weg * s / stappen);
-    child::release(f, naar, knopje);
-}
 void sleepOp(Form& f, int i, int s)
 {
-    sleep(f, naam(f, i), child::centreOf(sleuf(f, s)));
+    child::dragSlowly(f, naam(f, i), child::centreOf(sleuf(f, s)));
 }
 
 // Pressed on the name and moved off it onto the bare window: it lands centred on the pointer. The way
@@ -252,7 +234,7 @@ private slots:
         QVERIFY(knop(f, "cmdstart").visible() && knop(f, "cmdstop").visible());
         QVERIFY(!knop(f, "cmdverbeter").visible());
         // The colour stays while the child drags on.
-        sleep(f, naam(f, 0), pixels(6000, 4500));
+        child::dragSlowly(f, naam(f, 0), pixels(6000, 4500));
         QCOMPARE(f.backColor(), 65280u);
     }
 
@@ -285,7 +267,7 @@ private slots:
         if (waar >= 0)
             sleepOp(f, anders, waar);
         else
-            sleep(f, naam(f, anders), pixels(6000, 4500));
+            child::dragSlowly(f, naam(f, anders), pixels(6000, 4500));
         child::click(knop(f, "cmdverbeter"));
         QCOMPARE(f.backColor(), 255u);
     }

@@ -3,30 +3,20 @@
 #include "app/windows.h"
 #include "child.h"
 #include "forms/registry.h"
+#include "lees.h"
 #include "scriptedrandom.h"
 
 #include <QApplication>
 #include <QTest>
 
 using namespace forms;
+using namespace lees;
 using R = ScriptedRandom;
 
 namespace {
 
 const QStringList dagen{"zondag", "maandag", "dinsdag", "woensdag", "donderdag", "vrijdag", "zaterdag"};
 
-CommandButton& knop(const Form& f, const QString& naam)
-{
-    return child::find<CommandButton>(f, naam);
-}
-Label& lbl(const Form& f, const QString& naam)
-{
-    return child::find<Label>(f, naam);
-}
-QString tekst(const Form& f, const QString& naam)
-{
-    return lbl(f, naam).caption();
-}
 // The day name the child clicks, "zondag" … "zaterdag".
 void kies(Form& f, const QString& dag)
 {
@@ -47,18 +37,7 @@ QString bovenste(const Form& f)
 }
 QList<int> beesten(const Form& f)
 {
-    QList<int> zichtbaar;
-    for (int i = 0; i < 20; ++i)
-        if (child::find(f, QStringLiteral("imgbeest(%1)").arg(i)).visible())
-            zichtbaar << i;
-    return zichtbaar;
-}
-QList<int> eerste(int n)
-{
-    QList<int> r;
-    for (int i = 0; i < n; ++i)
-        r << i;
-    return r;
+    return zichtbaar(f, "imgbeest", 0, 19);
 }
 // Seven questions, each "Monday, tomorrow", answered right for the first `juist` of them.
 void reeks(Form& f, ScriptedRandom& script, int juist)
@@ -192,7 +171,7 @@ private slots:
         R script;
         Form& f = child::open("frmtijdsdag");
         reeks(f, script, juist);
-        QCOMPARE(beesten(f), eerste(std::max(0, 2 * juist - 1)));
+        QCOMPARE(beesten(f), eersten(std::max(0, 2 * juist - 1)));
         QCOMPARE(tekst(f, "lblteller"), QString::number(juist));
         QCOMPARE(tekst(f, "lbltotaal"), QString("7"));
         QCOMPARE(tekst(f, "lblmorgen"), QString(" nog eens? "));
@@ -228,7 +207,7 @@ private slots:
         child::pressKey(f, Qt::Key_Space);
         QCOMPARE(tekst(f, "lbltotaal"), QString("8"));
         QCOMPARE(tekst(f, "lblteller"), QString("4"));
-        QCOMPARE(beesten(f), eerste(5));
+        QCOMPARE(beesten(f), eersten(5));
         QCOMPARE(bovenste(f), QString("cmdnieuw"));
 
         child::click(knop(f, "cmdnieuw"));

@@ -3,70 +3,27 @@
 #include "app/windows.h"
 #include "child.h"
 #include "forms/registry.h"
+#include "lees.h"
 #include "scriptedrandom.h"
 
 #include <QTest>
 
 using namespace forms;
+using namespace lees;
 using R = ScriptedRandom;
 
 namespace {
 
-Control& c(const Form& f, const QString& naam)
-{
-    return child::find(f, naam);
-}
-Label& lbl(const Form& f, const QString& naam)
-{
-    return child::find<Label>(f, naam);
-}
-CommandButton& knop(const Form& f, const QString& naam)
-{
-    return child::find<CommandButton>(f, naam);
-}
-TextBox& vak(const Form& f)
-{
-    return child::find<TextBox>(f, "txtuitkomst");
-}
-
-// Which elements of an array are visible, as a list of indices.
-QList<int> zichtbaar(const Form& f, const QString& naam, int lo, int hi)
-{
-    QList<int> wie;
-    for (int i = lo; i <= hi; ++i)
-        if (c(f, QStringLiteral("%1(%2)").arg(naam).arg(i)).visible())
-            wie << i;
-    return wie;
-}
-
-QList<int> reeks(int van, int tot)
-{
-    QList<int> r;
-    for (int i = van; i <= tot; ++i)
-        r << i;
-    return r;
-}
-
 QString bar(const Form& f)
 {
-    QStringList delen;
-    for (const char* n : {"lblgetal1", "lblmin", "lblgetal2", "lblgelijk", "lblgetal2b", "lblmin2", "lblgetal2c"})
-        if (lbl(f, n).visible() && !lbl(f, n).caption().isEmpty())
-            delen << lbl(f, n).caption();
-    return delen.join(' ');
-}
-
-void typeAntwoord(Form& f, const QString& tekst)
-{
-    child::click(vak(f));
-    child::type(vak(f), tekst);
+    return zin(f, {"lblgetal1", "lblmin", "lblgetal2", "lblgelijk", "lblgetal2b", "lblmin2", "lblgetal2c"});
 }
 
 // 500 - 30 up to the answer box, the hundred dragged and released on the chopper.
 void totAntwoordH(Form& f)
 {
     child::click(knop(f, "cmdstart"));
-    child::drag(c(f, "cmd100(1)"), c(f, "imghakselaar"));
+    child::drag(child::find(f, "cmd100(1)"), child::find(f, "imghakselaar"));
     child::click(knop(f, "cmdmin"));
 }
 
@@ -88,34 +45,34 @@ private slots:
         R script{R::draw(5, 9), R::draw(3, 9)};
         Form& f = child::open("frmhakselaarH");
         QCOMPARE(f.caption(), QString("honderdtal wisselen"));
-        QCOMPARE(vak(f).text(), QString("?"));
+        QCOMPARE(antwoordvak(f).text(), QString("?"));
         child::click(knop(f, "cmdstart"));
         QCOMPARE(bar(f), QString("500 - 30 ="));
         QCOMPARE(zichtbaar(f, "cmd100", 0, 10), reeks(1, 5));
-        QVERIFY(c(f, "lijnpijl3").visible());
+        QVERIFY(child::find(f, "lijnpijl3").visible());
         QVERIFY(!knop(f, "cmdstart").visible() && !knop(f, "cmdstop").visible());
         QVERIFY(!knop(f, "cmdcontrole").visible()); // the box already read "?"
 
-        child::drag(c(f, "cmd100(1)"), c(f, "imghakselaar"), /*release*/ false);
+        child::drag(child::find(f, "cmd100(1)"), child::find(f, "imghakselaar"), /*release*/ false);
         QCOMPARE(zichtbaar(f, "cmd100", 0, 10), reeks(2, 5));
         QCOMPARE(zichtbaar(f, "cmd10", 0, 10), reeks(1, 10));
-        QVERIFY(!c(f, "lijnpijl3").visible() && !c(f, "lijnpijl1").visible());
+        QVERIFY(!child::find(f, "lijnpijl3").visible() && !child::find(f, "lijnpijl1").visible());
         QCOMPARE(knop(f, "cmdmin").caption(), QString(" - 30"));
         QVERIFY(knop(f, "cmdmin").visible());
 
         // Leaving the chopper, coming back and letting go change nothing more.
         const QPoint weg = child::centreOf(lbl(f, "lblgetal1"));
         child::moveTo(f, weg);
-        child::moveTo(f, child::centreOf(c(f, "imghakselaar")));
-        child::release(f, child::centreOf(c(f, "imghakselaar")));
+        child::moveTo(f, child::centreOf(child::find(f, "imghakselaar")));
+        child::release(f, child::centreOf(child::find(f, "imghakselaar")));
         QCOMPARE(zichtbaar(f, "cmd100", 0, 10), reeks(2, 5));
         QCOMPARE(zichtbaar(f, "cmd10", 0, 10), reeks(1, 10));
 
         child::click(knop(f, "cmdmin"));
         QCOMPARE(zichtbaar(f, "cmd10", 0, 10), reeks(4, 10));
         QVERIFY(!knop(f, "cmdmin").visible());
-        QCOMPARE(vak(f).text(), QString());
-        QVERIFY(vak(f).hasFocus());
+        QCOMPARE(antwoordvak(f).text(), QString());
+        QVERIFY(antwoordvak(f).hasFocus());
         QVERIFY(knop(f, "cmdcontrole").visible());
     }
 
@@ -142,16 +99,16 @@ private slots:
             script.then({R::index(2, 8)});
         Form& f = child::open("frmhakselaarH");
         totAntwoordH(f);
-        child::type(vak(f), getypt);
+        child::type(antwoordvak(f), getypt);
         child::click(knop(f, "cmdcontrole"));
 
-        QCOMPARE(vak(f).text(), daarna);
-        QVERIFY(!vak(f).enabled());
-        QCOMPARE(vak(f).backColor(), juist ? 65280u : 255u);
-        QCOMPARE(vak(f).foreColor(), juist ? 0u : 0xFFFFFFu);
+        QCOMPARE(antwoordvak(f).text(), daarna);
+        QVERIFY(!antwoordvak(f).enabled());
+        QCOMPARE(antwoordvak(f).backColor(), juist ? 65280u : 255u);
+        QCOMPARE(antwoordvak(f).foreColor(), juist ? 0u : 0xFFFFFFu);
         QCOMPARE(lbl(f, "lblmemo").caption(), QString(juist ? "prima" : "fout") + CRLF + "500 - 30 = 470");
         QCOMPARE(lbl(f, "lblmemo").backColor(), juist ? 37632u : 234u);
-        QVERIFY(lbl(f, "lblmemo").visible() && c(f, "shppop").visible());
+        QVERIFY(lbl(f, "lblmemo").visible() && child::find(f, "shppop").visible());
         QCOMPARE(zichtbaar(f, "imgpop", 0, 7), juist ? QList<int>{2} : QList<int>{});
         QVERIFY(knop(f, "cmdstart").visible() && knop(f, "cmdstop").visible());
         QVERIFY(!knop(f, "cmdcontrole").visible());
@@ -173,19 +130,19 @@ private slots:
         Form& f = child::open("frmhakselaarH");
         child::click(knop(f, "cmdstart"));
         if (eerstGewisseld)
-            child::drag(c(f, "cmd100(1)"), c(f, "imghakselaar"));
-        typeAntwoord(f, "470");
+            child::drag(child::find(f, "cmd100(1)"), child::find(f, "imghakselaar"));
+        child::clickAndType(antwoordvak(f), "470");
         child::click(knop(f, "cmdcontrole"));
         if (!eerstGewisseld)
-            child::drag(c(f, "cmd100(1)"), c(f, "imghakselaar"));
+            child::drag(child::find(f, "cmd100(1)"), child::find(f, "imghakselaar"));
         QVERIFY(knop(f, "cmdmin").visible());
 
         child::click(knop(f, "cmdmin"));
         QCOMPARE(zichtbaar(f, "cmd10", 0, 10), reeks(4, 10));
         QVERIFY(!knop(f, "cmdmin").visible());
-        QCOMPARE(vak(f).text(), QString("470"));
-        QCOMPARE(vak(f).backColor(), 65280u);
-        QVERIFY(!vak(f).enabled());
+        QCOMPARE(antwoordvak(f).text(), QString("470"));
+        QCOMPARE(antwoordvak(f).backColor(), 65280u);
+        QVERIFY(!antwoordvak(f).enabled());
         QVERIFY(!knop(f, "cmdcontrole").visible());
         QCOMPARE(lbl(f, "lblmemo").caption(), "prima" + CRLF + "500 - 30 = 470");
         QVERIFY(knop(f, "cmdstart").visible() && knop(f, "cmdstop").visible());
@@ -198,29 +155,29 @@ private slots:
         R script{R::draw(5, 9), R::draw(3, 9), R::index(0, 8), R::draw(2, 9), R::draw(1, 9)};
         Form& f = child::open("frmhakselaarH");
         child::click(knop(f, "cmdstart"));
-        child::drag(c(f, "cmd100(1)"), c(f, "imghakselaar"));
-        typeAntwoord(f, "470");
+        child::drag(child::find(f, "cmd100(1)"), child::find(f, "imghakselaar"));
+        child::clickAndType(antwoordvak(f), "470");
         child::click(knop(f, "cmdcontrole"));
 
         child::click(knop(f, "cmdstart"));
         QCOMPARE(bar(f), QString("200 - 10 ="));
         QCOMPARE(knop(f, "cmdmin").caption(), QString(" - 30"));
         QVERIFY(knop(f, "cmdmin").visible());
-        QVERIFY(vak(f).enabled());
-        QCOMPARE(vak(f).text(), QString("?"));
+        QVERIFY(antwoordvak(f).enabled());
+        QCOMPARE(antwoordvak(f).text(), QString("?"));
         QVERIFY(knop(f, "cmdcontrole").visible()); // the reset's "?" is a change
         QVERIFY(!lbl(f, "lblmemo").visible());
         QCOMPARE(zichtbaar(f, "imgpop", 0, 7), QList<int>{});
 
         child::click(knop(f, "cmdmin"));
-        QCOMPARE(vak(f).text(), QString());
-        QVERIFY(vak(f).hasFocus());
+        QCOMPARE(antwoordvak(f).text(), QString());
+        QVERIFY(antwoordvak(f).hasFocus());
         QVERIFY(!knop(f, "cmdmin").visible());
         QCOMPARE(zichtbaar(f, "cmd100", 0, 10), reeks(1, 2));
 
-        child::drag(c(f, "cmd100(1)"), c(f, "imghakselaar"));
+        child::drag(child::find(f, "cmd100(1)"), child::find(f, "imghakselaar"));
         QCOMPARE(knop(f, "cmdmin").caption(), QString(" - 10"));
-        child::type(vak(f), "1");
+        child::type(antwoordvak(f), "1");
         child::click(knop(f, "cmdcontrole"));
         child::click(knop(f, "cmdstop"));
         QVERIFY(knop(f, "cmdmin").visible());
@@ -230,7 +187,7 @@ private slots:
     {
         R script{R::index(5, 8)};
         Form& f = child::open("frmhakselaarH");
-        child::click(vak(f));
+        child::click(antwoordvak(f));
         QVERIFY(knop(f, "cmdcontrole").visible());
         child::click(knop(f, "cmdcontrole"));
         QCOMPARE(lbl(f, "lblmemo").caption(), "prima" + CRLF + "0 - 0 = 0");
@@ -242,7 +199,7 @@ private slots:
         R script{R::draw(5, 9), R::draw(3, 9)};
         Form& f = child::open("frmhakselaarH");
         totAntwoordH(f);
-        child::type(vak(f), "1");
+        child::type(antwoordvak(f), "1");
         child::click(knop(f, "cmdcontrole"));
         child::click(knop(f, "cmdstop"));
         QVERIFY(!f.Visible());
@@ -250,9 +207,9 @@ private slots:
         QVERIFY(!knop(f, "cmdcontrole").visible());
         QCOMPARE(bar(f), QString("- ="));
         QCOMPARE(zichtbaar(f, "cmd10", 0, 10), QList<int>{});
-        QCOMPARE(vak(f).text(), QString("?"));
-        QVERIFY(vak(f).enabled());
-        QCOMPARE(vak(f).backColor(), 0xFFFFFFu);
+        QCOMPARE(antwoordvak(f).text(), QString("?"));
+        QVERIFY(antwoordvak(f).enabled());
+        QCOMPARE(antwoordvak(f).backColor(), 0xFFFFFFu);
     }
 
     void tweeWisselsVanHTE()
@@ -262,23 +219,23 @@ private slots:
         QCOMPARE(f.caption(), QString("TE aftrekken van honderdtal met wissel van H en van T"));
         child::click(knop(f, "cmdstart"));
         QCOMPARE(bar(f), QString("500 - 37 = -"));
-        child::drag(c(f, "cmd100(1)"), c(f, "imghakselaar"), false);
+        child::drag(child::find(f, "cmd100(1)"), child::find(f, "imghakselaar"), false);
         QCOMPARE(knop(f, "cmdmin").caption(), QString(" - 30"));
-        child::release(f, child::centreOf(c(f, "imghakselaar")));
-        typeAntwoord(f, "463"); // no check button before the last step, whatever is typed
+        child::release(f, child::centreOf(child::find(f, "imghakselaar")));
+        child::clickAndType(antwoordvak(f), "463"); // no check button before the last step, whatever is typed
         QVERIFY(!knop(f, "cmdcontrole").visible());
 
         child::click(knop(f, "cmdmin"));
         QCOMPARE(zichtbaar(f, "cmd10", 0, 10), reeks(4, 10));
         QCOMPARE(bar(f), QString("500 - 37 = 470 - 7"));
-        QCOMPARE(vak(f).text(), QString("?"));
-        QVERIFY(!c(f, "imghakselaar").visible() && c(f, "imghakselaar2").visible());
-        QVERIFY(c(f, "lijnpijlT").visible());
+        QCOMPARE(antwoordvak(f).text(), QString("?"));
+        QVERIFY(!child::find(f, "imghakselaar").visible() && child::find(f, "imghakselaar2").visible());
+        QVERIFY(child::find(f, "lijnpijlT").visible());
 
-        child::drag(c(f, "cmd10(10)"), c(f, "imghakselaar2"), false);
+        child::drag(child::find(f, "cmd10(10)"), child::find(f, "imghakselaar2"), false);
         QCOMPARE(zichtbaar(f, "cmd10", 0, 10), reeks(4, 9));
         QCOMPARE(zichtbaar(f, "shp1", 0, 9), reeks(0, 9));
-        QVERIFY(!c(f, "lijnpijlT").visible());
+        QVERIFY(!child::find(f, "lijnpijlT").visible());
         QCOMPARE(knop(f, "cmdminE").caption(), QString("-7"));
         child::moveTo(f, child::centreOf(lbl(f, "lblgetal1")));
         child::release(f, child::centreOf(lbl(f, "lblgetal1")));
@@ -288,21 +245,21 @@ private slots:
         QCOMPARE(zichtbaar(f, "lijnmin1", 0, 9), reeks(0, 6));
         // Crossing out starts at the lower right square and goes leftwards, lower before upper.
         for (int i = 0; i <= 9; ++i) {
-            const QRect streep = c(f, QStringLiteral("lijnmin1(%1)").arg(i)).widget()->geometry();
-            const QRect eenheid = c(f, QStringLiteral("shp1(%1)").arg(9 - i)).widget()->geometry();
+            const QRect streep = child::find(f, QStringLiteral("lijnmin1(%1)").arg(i)).widget()->geometry();
+            const QRect eenheid = child::find(f, QStringLiteral("shp1(%1)").arg(9 - i)).widget()->geometry();
             QVERIFY2(streep.contains(eenheid.center()), qPrintable(QString::number(i)));
         }
         QVERIFY(knop(f, "cmdcontrole").visible());
-        QVERIFY(vak(f).hasFocus());
-        child::type(vak(f), "463");
+        QVERIFY(antwoordvak(f).hasFocus());
+        child::type(antwoordvak(f), "463");
         child::click(knop(f, "cmdcontrole"));
         QCOMPARE(lbl(f, "lblmemo").caption(), "prima" + CRLF + "500 - 37 = 463");
         QCOMPARE(zichtbaar(f, "imgpop", 0, 7), QList<int>{4});
-        QCOMPARE(vak(f).backColor(), 65280u);
+        QCOMPARE(antwoordvak(f).backColor(), 65280u);
 
         child::click(knop(f, "cmdstop"));
         QVERIFY(!f.Visible());
-        QVERIFY(c(f, "imghakselaar").visible() && !c(f, "imghakselaar2").visible());
+        QVERIFY(child::find(f, "imghakselaar").visible() && !child::find(f, "imghakselaar2").visible());
         QCOMPARE(zichtbaar(f, "shp1", 0, 9), QList<int>{});
         QCOMPARE(zichtbaar(f, "lijnmin1", 0, 9), QList<int>{});
     }
@@ -347,26 +304,26 @@ private slots:
         child::click(knop(f, "Command1"));
         QCOMPARE(knop(f, "cmdminT").caption(), QString(" - 20"));
         // The top ten cannot be dragged before the tens are taken away.
-        child::drag(c(f, "cmd10(0)"), c(f, "imghakselaar"));
+        child::drag(child::find(f, "cmd10(0)"), child::find(f, "imghakselaar"));
         QCOMPARE(zichtbaar(f, "shp1", 0, 9), QList<int>{});
-        QVERIFY(c(f, "cmd10(0)").visible());
+        QVERIFY(child::find(f, "cmd10(0)").visible());
 
         child::click(knop(f, "cmdminT"));
         QCOMPARE(zichtbaar(f, "cmd10", 0, 9), (QList<int>{0, 3, 4, 5, 6}));
         QCOMPARE(bar(f), QString("470 - 25 = 450 - 5"));
-        QCOMPARE(vak(f).text(), QString("?"));
-        QVERIFY(c(f, "lijnpijl3").visible());
+        QCOMPARE(antwoordvak(f).text(), QString("?"));
+        QVERIFY(child::find(f, "lijnpijl3").visible());
 
-        child::drag(c(f, "cmd10(0)"), c(f, "imghakselaar"), false);
+        child::drag(child::find(f, "cmd10(0)"), child::find(f, "imghakselaar"), false);
         QCOMPARE(zichtbaar(f, "cmd10", 0, 9), (QList<int>{3, 4, 5, 6}));
         QCOMPARE(zichtbaar(f, "shp1", 0, 9), reeks(0, 9));
         QCOMPARE(knop(f, "cmdmin").caption(), QString(" - 5"));
-        QVERIFY(!c(f, "lijnpijl3").visible());
-        child::release(f, child::centreOf(c(f, "imghakselaar")));
+        QVERIFY(!child::find(f, "lijnpijl3").visible());
+        child::release(f, child::centreOf(child::find(f, "imghakselaar")));
 
         child::click(knop(f, "cmdmin"));
         QCOMPARE(zichtbaar(f, "lijnmin1", 0, 9), reeks(0, 4));
-        QVERIFY(vak(f).hasFocus());
+        QVERIFY(antwoordvak(f).hasFocus());
         QVERIFY(knop(f, "cmdcontrole").visible());
     }
 
@@ -393,17 +350,17 @@ private slots:
         Form& f = child::open("frmhakselaarTE");
         child::click(knop(f, "Command1"));
         child::click(knop(f, "cmdminT"));
-        child::drag(c(f, "cmd10(0)"), c(f, "imghakselaar"));
+        child::drag(child::find(f, "cmd10(0)"), child::find(f, "imghakselaar"));
         child::click(knop(f, "cmdmin"));
-        child::type(vak(f), getypt);
+        child::type(antwoordvak(f), getypt);
         child::click(knop(f, "cmdcontrole"));
-        QCOMPARE(vak(f).text(), daarna);
+        QCOMPARE(antwoordvak(f).text(), daarna);
         QCOMPARE(lbl(f, "lblmemo").caption(), QString(juist ? "prima" : "fout") + CRLF + "470 - 25 = 445");
         QCOMPARE(lbl(f, "lblmemo").backColor(), juist ? 37632u : 234u);
         QCOMPARE(zichtbaar(f, "imgpop", 0, 7), juist ? QList<int>{7} : QList<int>{});
         // The box stays open and uncoloured.
-        QVERIFY(vak(f).enabled());
-        QCOMPARE(vak(f).backColor(), 0xFFFFFFu);
+        QVERIFY(antwoordvak(f).enabled());
+        QCOMPARE(antwoordvak(f).backColor(), 0xFFFFFFu);
         QVERIFY(knop(f, "Command1").visible() && knop(f, "cmdstop").visible());
         QVERIFY(!knop(f, "cmdcontrole").visible());
     }
@@ -413,10 +370,10 @@ private slots:
         R script{R::draw(6, 9), R::draw(5, 9), R::draw(4, 9), R::draw(2, 5), R::index(3, 8)};
         Form& f = child::open("frmhakselaarTE");
         child::click(knop(f, "Command1"));
-        typeAntwoord(f, "455");
+        child::clickAndType(antwoordvak(f), "455");
         child::click(knop(f, "cmdcontrole"));
         QCOMPARE(lbl(f, "lblmemo").caption(), "fout" + CRLF + "470 - 25 = 445");
-        typeAntwoord(f, "445");
+        child::clickAndType(antwoordvak(f), "445");
         child::click(knop(f, "cmdcontrole"));
         QCOMPARE(lbl(f, "lblmemo").caption(), "prima" + CRLF + "470 - 25 = 445");
         QCOMPARE(lbl(f, "lblmemo").backColor(), 37632u);
@@ -428,9 +385,9 @@ private slots:
     void TEVoorDeEersteStartIsFout()
     {
         Form& f = child::open("frmhakselaarTE");
-        child::click(vak(f));
+        child::click(antwoordvak(f));
         child::click(knop(f, "cmdcontrole"));
-        QCOMPARE(vak(f).text(), QString("0"));
+        QCOMPARE(antwoordvak(f).text(), QString("0"));
         QCOMPARE(lbl(f, "lblmemo").caption(), "fout" + CRLF + "0 - 0 = 0");
         QCOMPARE(lbl(f, "lblmemo").backColor(), 234u);
     }
@@ -453,23 +410,23 @@ private slots:
         child::click(knop(f, "Command1"));
         child::click(knop(f, "cmdminT"));
         if (gewisseld)
-            child::drag(c(f, "cmd10(0)"), c(f, "imghakselaar"));
-        child::click(vak(f));
+            child::drag(child::find(f, "cmd10(0)"), child::find(f, "imghakselaar"));
+        child::click(antwoordvak(f));
         child::click(knop(f, "cmdcontrole"));
         QCOMPARE(lbl(f, "lblmemo").caption(), "fout" + CRLF + "470 - 25 = 445");
 
         child::click(knop(f, "Command1"));
         QCOMPARE(bar(f), QString("330 - 11 = -"));
-        QCOMPARE(vak(f).text(), QString());
+        QCOMPARE(antwoordvak(f).text(), QString());
         QVERIFY(knop(f, "cmdcontrole").visible());
-        QCOMPARE(c(f, "lijnpijl3").visible(), !gewisseld);
+        QCOMPARE(child::find(f, "lijnpijl3").visible(), !gewisseld);
         QCOMPARE(knop(f, "cmdmin").visible(), gewisseld);
         if (gewisseld)
             QCOMPARE(knop(f, "cmdmin").caption(), QString(" - 5"));
 
         child::click(knop(f, "cmdcontrole"));
         child::click(knop(f, "cmdstop"));
-        QVERIFY(!c(f, "lijnpijl3").visible());
+        QVERIFY(!child::find(f, "lijnpijl3").visible());
         QCOMPARE(knop(f, "cmdmin").visible(), gewisseld);
     }
 
@@ -517,8 +474,8 @@ private slots:
         QFETCH(QString, voor);
         QFETCH(QString, achter);
         Form& f = child::open(venster);
-        Control& v = c(f, voor);
-        Control& a = c(f, achter);
+        Control& v = child::find(f, voor);
+        Control& a = child::find(f, achter);
         v.show();
         a.show();
         const QRect onder = a.widget()->geometry().adjusted(3, 3, -3, -3);
@@ -550,17 +507,17 @@ private slots:
         Form& f = child::open("frmhakselaarTE");
         child::click(knop(f, "Command1"));
         child::click(knop(f, "cmdminT"));
-        child::click(vak(f));
+        child::click(antwoordvak(f));
         child::click(knop(f, "cmdcontrole"));
         child::click(knop(f, "cmdstop"));
         QVERIFY(!f.Visible());
         QVERIFY(Registry::instance().form("frmkiesbasis").Visible());
         QVERIFY(knop(f, "Command1").visible() && knop(f, "cmdstop").visible());
         QVERIFY(!knop(f, "cmdcontrole").visible());
-        QCOMPARE(vak(f).text(), QString());
+        QCOMPARE(antwoordvak(f).text(), QString());
         QCOMPARE(bar(f), QString("- = -"));
         QCOMPARE(zichtbaar(f, "cmd10", 0, 9), QList<int>{});
-        QVERIFY(!c(f, "lijnpijl3").visible());
+        QVERIFY(!child::find(f, "lijnpijl3").visible());
         QVERIFY(!lbl(f, "lblmemo").visible());
     }
 };

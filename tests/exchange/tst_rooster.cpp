@@ -3,30 +3,20 @@
 #include "app/windows.h"
 #include "child.h"
 #include "forms/registry.h"
+#include "lees.h"
 #include "scriptedrandom.h"
 
 #include <QTest>
 
 using namespace forms;
+using namespace lees;
 using R = ScriptedRandom;
 
 namespace {
 
 TextBox& cel(const Form& f, const QString& rooster, int k)
 {
-    return child::find<TextBox>(f, QStringLiteral("%1(%2)").arg(rooster).arg(k));
-}
-CommandButton& knop(const Form& f, const QString& naam)
-{
-    return child::find<CommandButton>(f, naam);
-}
-
-QStringList captions(const Form& f, const QString& naam, int hi)
-{
-    QStringList c;
-    for (int i = 0; i <= hi; ++i)
-        c << child::find<Label>(f, QStringLiteral("%1(%2)").arg(naam).arg(i)).caption();
-    return c;
+    return child::find<TextBox>(f, element(rooster, k));
 }
 
 QList<std::uint32_t> kleuren(const Form& f, const QString& rooster)
@@ -97,8 +87,8 @@ private slots:
         Form& f = child::open(venster);
         QCOMPARE(f.caption(), titel);
         child::click(knop(f, "cmdstart"));
-        QCOMPARE(captions(f, "lblrij", 3), (QStringList{"112", "253", "394", "425"}));
-        QCOMPARE(captions(f, "lblkolom", 2), kolommenPlus);
+        QCOMPARE(opschriften(f, "lblrij", 3), (QStringList{"112", "253", "394", "425"}));
+        QCOMPARE(opschriften(f, "lblkolom", 2), kolommenPlus);
         QVERIFY(cel(f, "txtroost", 0).hasFocus());
         QVERIFY(script.empty());
 
@@ -110,13 +100,13 @@ private slots:
         for (double d : kolomtrekkingMin)
             script.then({d});
         child::click(knop(f, "cmdstart2"));
-        QCOMPARE(captions(f, "lblrijb", 3), (QStringList{"712", "912", "512", "912"}));
-        QCOMPARE(captions(f, "lblkolomb", 2), kolommenMin);
+        QCOMPARE(opschriften(f, "lblrijb", 3), (QStringList{"712", "912", "512", "912"}));
+        QCOMPARE(opschriften(f, "lblkolomb", 2), kolommenMin);
         QCOMPARE(script.seeds() - zaaiingen, zaaiingenMin);
         QVERIFY(cel(f, "txtroostmin", 0).hasFocus());
         QVERIFY(script.empty());
         // The addition grid is left as it was.
-        QCOMPARE(captions(f, "lblrij", 3), (QStringList{"112", "253", "394", "425"}));
+        QCOMPARE(opschriften(f, "lblrij", 3), (QStringList{"112", "253", "394", "425"}));
     }
 
     void celWordtGelezen_data()
@@ -215,8 +205,8 @@ private slots:
         QVERIFY(Registry::instance().form("frmkiesbasis").Visible());
         QCOMPARE(kleuren(f, "txtroost"), QList<std::uint32_t>(12, wit));
         QCOMPARE(cel(f, "txtroost", 11).text(), QString());
-        QCOMPARE(captions(f, "lblrij", 3), QStringList(4, QString()));
-        QCOMPARE(captions(f, "lblkolom", 2), QStringList(3, QString()));
+        QCOMPARE(opschriften(f, "lblrij", 3), QStringList(4, QString()));
+        QCOMPARE(opschriften(f, "lblkolom", 2), QStringList(3, QString()));
 
         // Back again: the check button stays, and judges the empty cells against the last numbers.
         f.Show();

@@ -17,11 +17,6 @@ using namespace veldtest;
 
 namespace {
 
-forms::Control& ctl(forms::Form& w, const QString& name)
-{
-    return child::find(w, name);
-}
-
 QString prentNaam(int k)
 {
     return k < 10 ? QStringLiteral("imgveld%1").arg(k) : QStringLiteral("imveld10");
@@ -32,19 +27,19 @@ QString kaderNaam(int k)
 }
 void openHonderd(forms::Form& w, int k)
 {
-    child::click(ctl(w, prentNaam(k)));
+    child::click(child::find(w, prentNaam(k)));
 }
 
 std::uint32_t vakje(forms::Form& w, int k)
 {
-    return ctl(w, QStringLiteral("ShpHkies(%1)").arg(k)).backColor();
+    return child::find(w, QStringLiteral("ShpHkies(%1)").arg(k)).backColor();
 }
 
 QList<int> zichtbareKaders(forms::Form& w)
 {
     QList<int> open;
     for (int k = 1; k <= 10; ++k)
-        if (ctl(w, kaderNaam(k)).visible())
+        if (child::find(w, kaderNaam(k)).visible())
             open << k;
     return open;
 }
@@ -280,12 +275,12 @@ private slots:
         forms::Form& w = open("frmduizendveld");
         QCOMPARE(cel(w, 537).place(), (forms::Twips{240 + 480 * 6, 720 + 480 * 3, 555, 495}));
         QCOMPARE(cel(w, 1000).place(), (forms::Twips{4560, 5040, 555, 495}));
-        QCOMPARE(cel(w, 901).container(), &ctl(w, "Frame1000"));
+        QCOMPARE(cel(w, 901).container(), &child::find(w, "Frame1000"));
         QCOMPARE(cel(w, 0).place(), (forms::Twips{6840, 6600, 555, 495}));
         QCOMPARE(cel(w, 0).container(), nullptr);
         QCOMPARE(lbl(w, "Label5").caption(), "klik op de juiste plaats");
-        QCOMPARE(lbl(w, "Label5").container(), &ctl(w, "Frame600"));
-        QCOMPARE(ctl(w, "Frame600").place(), (forms::Twips{4320, 1320, 5415, 5655}));
+        QCOMPARE(lbl(w, "Label5").container(), &child::find(w, "Frame600"));
+        QCOMPARE(child::find(w, "Frame600").place(), (forms::Twips{4320, 1320, 5415, 5655}));
     }
 
     void marksAndRedCellsSurviveReopeningAHundredAndSquareTenTurnsDark()

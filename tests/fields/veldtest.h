@@ -3,6 +3,7 @@
 // a child sees it.
 #include "child.h"
 #include "forms/registry.h"
+#include "lees.h"
 
 #include <QList>
 #include <QRegularExpression>
@@ -13,27 +14,16 @@
 namespace veldtest {
 
 using child::open;
+using namespace lees;
 
 inline forms::Label& cel(forms::Form& w, int n)
 {
-    return child::find<forms::Label>(w, QStringLiteral("lbl100veld(%1)").arg(n));
-}
-inline forms::Label& lbl(forms::Form& w, const QString& name)
-{
-    return child::find<forms::Label>(w, name);
-}
-inline forms::CommandButton& knop(forms::Form& w, const QString& name)
-{
-    return child::find<forms::CommandButton>(w, name);
+    return lbl(w, element(QStringLiteral("lbl100veld"), n));
 }
 
 inline QList<int> zichtbareBeloningen(forms::Form& w)
 {
-    QList<int> shown;
-    for (int i = 0; i <= 9; ++i)
-        if (child::find(w, QStringLiteral("imgok(%1)").arg(i)).visible())
-            shown << i;
-    return shown;
+    return zichtbaar(w, QStringLiteral("imgok"), 0, 9);
 }
 
 // The two numbers of an exercise label such as "735 - 412 = ? ".

@@ -3,45 +3,18 @@
 #include "app/windows.h"
 #include "child.h"
 #include "forms/registry.h"
+#include "lees.h"
 #include "scriptedrandom.h"
 
 #include <QTest>
 
 using namespace forms;
+using namespace lees;
 using R = ScriptedRandom;
 
 namespace {
 
-Control& c(const Form& f, const QString& naam)
-{
-    return child::find(f, naam);
-}
-Label& lbl(const Form& f, const QString& naam)
-{
-    return child::find<Label>(f, naam);
-}
-CommandButton& knop(const Form& f, const QString& naam)
-{
-    return child::find<CommandButton>(f, naam);
-}
-
-// Which elements of an array are seen by the child (their frame included), as a list of indices.
-QList<int> gezien(const Form& f, const QString& naam, int lo, int hi)
-{
-    QList<int> wie;
-    for (int i = lo; i <= hi; ++i)
-        if (c(f, QStringLiteral("%1(%2)").arg(naam).arg(i)).showing())
-            wie << i;
-    return wie;
-}
-QList<int> reeks(int van, int tot)
-{
-    QList<int> r;
-    for (int i = van; i <= tot; ++i)
-        r << i;
-    return r;
-}
-
+// The division sentence the child sees: unlike lees::zin, a label whose frame is hidden is not read.
 QString zin(const Form& f)
 {
     QStringList delen;
@@ -135,7 +108,7 @@ private slots:
         for (int k = 0; k <= 8; ++k) {
             const bool zichtbaar = k < d;
             const QString groep = QString::number(k + 1);
-            QCOMPARE(c(f, QStringLiteral("img100deel(%1)").arg(k + 1)).showing(), zichtbaar && honderd);
+            QCOMPARE(child::find(f, QStringLiteral("img100deel(%1)").arg(k + 1)).showing(), zichtbaar && honderd);
             QCOMPARE(gezien(f, "img10T" + groep, 0, 9).size(), zichtbaar ? (staven ? staven + 1 : 0) : 0);
             QCOMPARE(gezien(f, "img1E" + groep, 0, 10).size(), zichtbaar ? (blokjes ? blokjes + 1 : 0) : 0);
             QCOMPARE(lbl(f, QStringLiteral("lbluitkomst(%1)").arg(k)).caption(), lbl(f, "lblQ").caption());
@@ -175,7 +148,7 @@ private slots:
         QCOMPARE(gezien(f, "img10T1", 0, 9), QList<int>{});
         QCOMPARE(lbl(f, "lbluitkomst(0)").caption(), QString());
         QVERIFY(lbl(f, "lbldelertje").visible());
-        QCOMPARE(f.controlAt(child::centreOf(lbl(f, "lbldelertje"))), &c(f, "cmddeler(4)"));
+        QCOMPARE(f.controlAt(child::centreOf(lbl(f, "lbldelertje"))), &child::find(f, "cmddeler(4)"));
         QVERIFY(knop(f, "cmdstop2").visible());
     }
 
@@ -212,9 +185,9 @@ private slots:
         deling(script, 3, 1, 5, 7);
         Form& f = child::open("frmcijferdeel");
         child::click(knop(f, "cmdstart"));
-        child::drag(c(f, "img100H(0)"), c(f, "frmdeler(1)"), false);
-        QCOMPARE(f.dragged(), &c(f, "img100H(0)"));
-        child::release(f, child::centreOf(c(f, "frmdeler(1)")));
+        child::drag(child::find(f, "img100H(0)"), child::find(f, "frmdeler(1)"), false);
+        QCOMPARE(f.dragged(), &child::find(f, "img100H(0)"));
+        child::release(f, child::centreOf(child::find(f, "frmdeler(1)")));
         QCOMPARE(gezien(f, "img100H", 0, 9), QList<int>{0});
         QVERIFY(knop(f, "cmddeler(3)").visible());
     }

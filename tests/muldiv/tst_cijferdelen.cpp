@@ -4,32 +4,18 @@
 #include "app/windows.h"
 #include "child.h"
 #include "forms/registry.h"
+#include "lees.h"
 #include "scriptedrandom.h"
 
 #include <QLineEdit>
 #include <QTest>
 
 using namespace forms;
+using namespace lees;
 using R = ScriptedRandom;
 
 namespace {
 
-Control& c(const Form& f, const QString& naam)
-{
-    return child::find(f, naam);
-}
-TextBox& vak(const Form& f, const QString& naam)
-{
-    return child::find<TextBox>(f, naam);
-}
-Label& lbl(const Form& f, const QString& naam)
-{
-    return child::find<Label>(f, naam);
-}
-CommandButton& knop(const Form& f, const QString& naam)
-{
-    return child::find<CommandButton>(f, naam);
-}
 QString tellers(const Form& f)
 {
     return lbl(f, "lblteller").caption() + "/" + lbl(f, "lbltotaal").caption();
@@ -46,7 +32,7 @@ void tik(Form& f, const QString& tekens)
 }
 bool heeftFocus(const Form& f, const QString& naam)
 {
-    return c(f, naam).hasFocus();
+    return child::find(f, naam).hasFocus();
 }
 
 void deling432door8(R& script)
@@ -66,7 +52,7 @@ QStringList zichtbaar(const Form& f, const QStringList& namen)
 {
     QStringList wie;
     for (const QString& n : namen)
-        if (c(f, n).visible())
+        if (child::find(f, n).visible())
             wie << n;
     return wie;
 }
@@ -78,11 +64,11 @@ void isLeeg(const Form& f)
     QCOMPARE(zichtbaar(f, werkvakken), QStringList{});
     QCOMPARE(zichtbaar(f, lijnen), QStringList{});
     for (int i = 0; i <= 2; ++i) {
-        QVERIFY(!c(f, QStringLiteral("txtquotient(%1)").arg(i)).visible());
+        QVERIFY(!child::find(f, QStringLiteral("txtquotient(%1)").arg(i)).visible());
         QCOMPARE(vak(f, QStringLiteral("txtdeeltal(%1)").arg(i)).text(), QString());
     }
     for (int i = 0; i <= 5; ++i)
-        QVERIFY(!c(f, QStringLiteral("txtorde(%1)").arg(i)).visible());
+        QVERIFY(!child::find(f, QStringLiteral("txtorde(%1)").arg(i)).visible());
     QVERIFY(!lbl(f, "lbluitkomst").visible());
     QCOMPARE(vak(f, "txtdeler").text(), QString());
     QVERIFY(knop(f, "cmdstart").visible() && knop(f, "cmdstop2").visible());
@@ -126,8 +112,8 @@ private slots:
         QCOMPARE(vak(f, "txtT(0)").text(), QString("3"));
         QCOMPARE(zichtbaar(f, werkvakken), (QStringList{"txtHx(0)", "txtHr", "txtT(0)"}));
         QCOMPARE(zichtbaar(f, lijnen), (QStringList{"lneHT", "lnemin(0)", "lneHT1(1)", "lneE(0)", "lneE(1)"}));
-        QVERIFY(!c(f, "txtquotient(0)").visible() && !c(f, "txtorde(3)").visible());
-        QVERIFY(c(f, "txtquotient(1)").visible() && c(f, "txtorde(4)").visible());
+        QVERIFY(!child::find(f, "txtquotient(0)").visible() && !child::find(f, "txtorde(3)").visible());
+        QVERIFY(child::find(f, "txtquotient(1)").visible() && child::find(f, "txtorde(4)").visible());
         QVERIFY(heeftFocus(f, "txtquotient(1)"));
         QVERIFY(!knop(f, "cmdstart").visible() && knop(f, "cmdstop2").visible());
         QCOMPARE(tellers(f), QString("0/1"));
@@ -136,22 +122,23 @@ private slots:
         tik(f, "5");
         QVERIFY(heeftFocus(f, "txtT(1)"));
         tik(f, "4");
-        QVERIFY(heeftFocus(f, "txtT(2)") && c(f, "txtTr").visible() && c(f, "lnemin(1)").visible());
+        QVERIFY(heeftFocus(f, "txtT(2)") && child::find(f, "txtTr").visible() && child::find(f, "lnemin(1)").visible());
         tik(f, "0");
         QVERIFY(heeftFocus(f, "txtTr"));
         tik(f, "3");
-        QVERIFY(heeftFocus(f, "txtE(0)") && c(f, "lneE(5)").visible());
+        QVERIFY(heeftFocus(f, "txtE(0)") && child::find(f, "lneE(5)").visible());
         tik(f, "2");
         QVERIFY(heeftFocus(f, "txtquotient(2)"));
         tik(f, "4");
-        QVERIFY(heeftFocus(f, "txtE(1)") && c(f, "txtE(2)").visible() && c(f, "lneHT1(3)").visible());
+        QVERIFY(heeftFocus(f, "txtE(1)") && child::find(f, "txtE(2)").visible() &&
+                child::find(f, "lneHT1(3)").visible());
         tik(f, "32");
         QVERIFY(heeftFocus(f, "txtrest"));
         QVERIFY(!knop(f, "Command1").visible());
         tik(f, "0");
         QCOMPARE(lbl(f, "lbluitkomst").caption(), QString("54"));
         QVERIFY(lbl(f, "lbluitkomst").visible());
-        QVERIFY(!c(f, "txtquotient(1)").visible() && !c(f, "txtquotient(2)").visible());
+        QVERIFY(!child::find(f, "txtquotient(1)").visible() && !child::find(f, "txtquotient(2)").visible());
         QVERIFY(knop(f, "Command1").visible() && heeftFocus(f, "Command1"));
         QVERIFY(script.empty());
     }
@@ -222,7 +209,7 @@ private slots:
         QCOMPARE(vak(f, "txtdeeltal(0)").text() + vak(f, "txtdeeltal(1)").text() + vak(f, "txtdeeltal(2)").text(),
                  QString("757"));
         QVERIFY(heeftFocus(f, "txtquotient(0)"));
-        QVERIFY(c(f, "txtorde(3)").visible());
+        QVERIFY(child::find(f, "txtorde(3)").visible());
         QCOMPARE(zichtbaar(f, werkvakken), QStringList{});
 
         tik(f, "261");
@@ -419,7 +406,7 @@ private slots:
         child::click(vak(f, "txtquotient(1)"));
         QCOMPARE(vak(f, "txtquotient(1)").text(), QString());
         QVERIFY(heeftFocus(f, "txtquotient(1)"));
-        QVERIFY(c(f, "txtT(2)").visible() && c(f, "txtTr").visible());
+        QVERIFY(child::find(f, "txtT(2)").visible() && child::find(f, "txtTr").visible());
         tik(f, "5");
         QVERIFY(heeftFocus(f, "txtT(1)"));
     }

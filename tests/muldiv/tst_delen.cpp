@@ -3,10 +3,12 @@
 #include "app/windows.h"
 #include "child.h"
 #include "forms/registry.h"
+#include "lees.h"
 
 #include <QTest>
 
 using namespace forms;
+using namespace lees;
 
 namespace {
 
@@ -21,21 +23,9 @@ Form& venster()
 {
     return child::open("frmdelen");
 }
-Label& lbl(const Form& w, const QString& naam)
-{
-    return child::find<Label>(w, naam);
-}
 Label& cel(const Form& w, int n)
 {
     return child::find<Label>(w, QStringLiteral("lbl100veld(%1)").arg(n));
-}
-CommandButton& knop(const Form& w, const QString& naam)
-{
-    return child::find<CommandButton>(w, naam);
-}
-Control& ding(const Form& w, const QString& naam)
-{
-    return child::find(w, naam);
 }
 
 // The group sizes on offer, as the child reads them off the visible buttons.
@@ -52,7 +42,7 @@ int zichtbareBollen(const Form& w)
 {
     int n = 0;
     for (int i = 0; i < 100; ++i)
-        n += ding(w, QStringLiteral("imgbol(%1)").arg(i)).showing();
+        n += child::find(w, QStringLiteral("imgbol(%1)").arg(i)).showing();
     return n;
 }
 
@@ -61,11 +51,11 @@ QList<int> groepjes(const Form& w)
 {
     QList<int> g;
     for (int k = 0; k < 10; ++k) {
-        if (!ding(w, kadernamen[k]).showing())
+        if (!child::find(w, kadernamen[k]).showing())
             continue;
         int n = 0;
         for (int j = 0; j < 10; ++j)
-            n += ding(w, QStringLiteral("imgbolgroen(%1)").arg(10 * k + j)).showing();
+            n += child::find(w, QStringLiteral("imgbolgroen(%1)").arg(10 * k + j)).showing();
         g << n;
     }
     return g;
@@ -83,7 +73,7 @@ QList<int> zichtbareDinos(const Form& w)
 {
     QList<int> d;
     for (int i = 0; i < 20; ++i)
-        if (ding(w, QStringLiteral("imgdino(%1)").arg(i)).showing())
+        if (child::find(w, QStringLiteral("imgdino(%1)").arg(i)).showing())
             d << i;
     return d;
 }
@@ -116,12 +106,7 @@ void tellersZijn(const Form& w, const QString& teller, const QString& totaal, st
     QCOMPARE(lbl(w, "lbltotaal").caption(), totaal);
     QCOMPARE(lbl(w, "lblteller").backColor(), kleur);
     QCOMPARE(lbl(w, "lbltotaal").backColor(), kleur);
-    QCOMPARE(ding(w, "Shape2").backColor(), kleur);
-}
-
-QPoint pixels(int leftTwips, int topTwips)
-{
-    return {toPixels(leftTwips), toPixels(topTwips)};
+    QCOMPARE(child::find(w, "Shape2").backColor(), kleur);
 }
 
 bool isProduct(int n)
@@ -159,7 +144,7 @@ private slots:
         tellersZijn(w, "0", "0", groen);
         QVERIFY(knop(w, "cmdstart").showing());
         QVERIFY(knop(w, "cmdstop").showing());
-        QVERIFY(!ding(w, "Frameverdeel").showing());
+        QVERIFY(!child::find(w, "Frameverdeel").showing());
 
         child::click(knop(w, "cmdstart"));
         int genummerd = 0;
@@ -172,9 +157,9 @@ private slots:
         QVERIFY(cel(w, 22).caption().isEmpty());
         QVERIFY(cel(w, 84).caption().isEmpty());
         // The empty frame for the loose butterflies beside the field, the series announced.
-        QVERIFY(ding(w, "Frameverdeel").showing());
+        QVERIFY(child::find(w, "Frameverdeel").showing());
         QCOMPARE(zichtbareBollen(w), 0);
-        QVERIFY(ding(w, "frameveld").showing());
+        QVERIFY(child::find(w, "frameveld").showing());
         QCOMPARE(lbl(w, "lblmemo2").caption(), " maak 20 oefeningen");
         QVERIFY(lbl(w, "lblmemo2").showing());
         QVERIFY(!knop(w, "cmdstart").showing());
@@ -207,7 +192,7 @@ private slots:
         QCOMPARE(lbl(w, "lbluitkomst").caption(), QString::number(product));
         QVERIFY(lbl(w, "lbluitkomst").showing());
         QCOMPARE(lbl(w, "lblproduct").caption(), QString::number(product));
-        QVERIFY(!ding(w, "frameveld").showing());
+        QVERIFY(!child::find(w, "frameveld").showing());
         QCOMPARE(lbl(w, "lblmemo2").caption(), " maak 20 oefeningen");
     }
 
@@ -225,7 +210,7 @@ private slots:
         Form& w = venster();
         child::click(knop(w, "cmdstart"));
         kies(w, 12, 4);
-        QVERIFY(!ding(w, "Frameverdeel").showing());
+        QVERIFY(!child::find(w, "Frameverdeel").showing());
         QCOMPARE(aanbod(w), QList<int>{});
         QCOMPARE(groepjes(w), (QList<int>{4, 4, 4}));
         QVERIFY(antwoordknoppenZichtbaar(w));
@@ -240,7 +225,7 @@ private slots:
         QCOMPARE(lbl(w, "lblmemo").caption(), "12 = 3 x 4");
         QCOMPARE(lbl(w, "lblmemo2").caption(),
                  juist ? "JUIST \r\n je ziet 3 groepjes van 4" : "FOUT \r\n je ziet 3 groepjes van 4");
-        QCOMPARE(ding(w, "Line1").showing(), !juist);
+        QCOMPARE(child::find(w, "Line1").showing(), !juist);
         tellersZijn(w, juist ? "1" : "0", "1", juist ? groen : rood);
         QCOMPARE(child::find<Shape>(w, "Shape2").borderColor(), juist ? 0u : rood);
         QCOMPARE(groepjes(w), (QList<int>{4, 4, 4}));
@@ -248,10 +233,10 @@ private slots:
 
         // The next exercise takes the stroke away and makes the counters green, keeping their numbers.
         child::click(knop(w, "cmdnieuw"));
-        QVERIFY(!ding(w, "Line1").showing());
+        QVERIFY(!child::find(w, "Line1").showing());
         tellersZijn(w, juist ? "1" : "0", "1", groen);
         QCOMPARE(child::find<Shape>(w, "Shape2").borderColor(), groen);
-        QVERIFY(ding(w, "frameveld").showing());
+        QVERIFY(child::find(w, "frameveld").showing());
         QCOMPARE(groepjes(w), QList<int>{});
         QVERIFY(!lbl(w, "lblmemo").showing());
         QVERIFY(!lbl(w, "lblmemo2").showing());
@@ -281,10 +266,10 @@ private slots:
         QCOMPARE(groepjes(w), zichtbaar);
         // Group g in column (g - 1) div 2, row (g - 1) mod 2; in it place j in column j div 2, row j mod 2.
         for (int g = 1; g <= zichtbaar.size(); ++g) {
-            const Control& kader = ding(w, kadernamen[g - 1]);
+            const Control& kader = child::find(w, kadernamen[g - 1]);
             QCOMPARE(kader.place(), (Twips{2040 * ((g - 1) / 2), 720 + 840 * ((g - 1) % 2), 2055, 855}));
             for (int j = 0; j < d; ++j)
-                QCOMPARE(ding(w, QStringLiteral("imgbolgroen(%1)").arg(10 * (g - 1) + j)).place(),
+                QCOMPARE(child::find(w, QStringLiteral("imgbolgroen(%1)").arg(10 * (g - 1) + j)).place(),
                          (Twips{120 + 360 * (j / 2), 120 + 360 * (j % 2), 240, 240}));
         }
     }
@@ -302,7 +287,7 @@ private slots:
         child::click(knop(w, "cmdtwee"));
         QCOMPARE(groepjes(w), (QList<int>{2, 2}));
         for (int i = 0; i < 100; ++i)
-            QCOMPARE(ding(w, QStringLiteral("imgbolgroen(%1)").arg(i)).visible(), i % 10 < 2);
+            QCOMPARE(child::find(w, QStringLiteral("imgbolgroen(%1)").arg(i)).visible(), i % 10 < 2);
     }
 
     void wrongTwentiethAnswerEndsTheSeriesInRed()
@@ -322,9 +307,9 @@ private slots:
             zeventien << i;
         QCOMPARE(zichtbareDinos(w), zeventien);
         tellersZijn(w, "17", "20", rood);
-        QVERIFY(ding(w, "Line1").showing());
-        QVERIFY(!ding(w, "frameveld").showing());
-        QVERIFY(!ding(w, "Frameverdeel").showing());
+        QVERIFY(child::find(w, "Line1").showing());
+        QVERIFY(!child::find(w, "frameveld").showing());
+        QVERIFY(!child::find(w, "Frameverdeel").showing());
         QCOMPARE(groepjes(w), QList<int>{});
         for (const char* naam : {"lblmemo", "lblmemo2"}) {
             QVERIFY(!lbl(w, naam).showing());
@@ -350,8 +335,8 @@ private slots:
         child::click(knop(w, "cmdnieuw2"));
         QCOMPARE(zichtbareDinos(w), QList<int>{});
         tellersZijn(w, "0", "0", groen);
-        QVERIFY(ding(w, "frameveld").showing());
-        QVERIFY(!ding(w, "Frameverdeel").showing());
+        QVERIFY(child::find(w, "frameveld").showing());
+        QVERIFY(!child::find(w, "Frameverdeel").showing());
         QVERIFY(!lbl(w, "lblmemo2").showing());
         QCOMPARE(cel(w, 12).caption(), "12");
         QVERIFY(!cel(w, 11).enabled());
@@ -374,7 +359,7 @@ private slots:
         child::click(cel(w, 6));
         QCOMPARE(aanbod(w), (QList<int>{1, 2, 3, 6}));
         // The child aims at "per 3", lying wholly inside the stop button: the stop button takes the click.
-        QCOMPARE(w.controlAt(child::centreOf(knop(w, "cmddrie"))), &ding(w, "cmdstop"));
+        QCOMPARE(w.controlAt(child::centreOf(knop(w, "cmddrie"))), &child::find(w, "cmdstop"));
         child::click(knop(w, "cmdzes"));
         QCOMPARE(groepjes(w), QList<int>{6});
         child::click(w, child::centreOf(knop(w, "cmdstop")));
@@ -387,14 +372,14 @@ private slots:
         Form& w = venster();
         child::click(cel(w, 12));
         child::click(cel(w, 0));
-        QVERIFY(ding(w, "frameveld").showing());
-        QVERIFY(!ding(w, "Frameverdeel").showing());
+        QVERIFY(child::find(w, "frameveld").showing());
+        QVERIFY(!child::find(w, "Frameverdeel").showing());
         QVERIFY(lbl(w, "lblproduct").caption().isEmpty());
         QCOMPARE(aanbod(w), QList<int>{});
 
         child::click(knop(w, "cmdstart"));
         child::click(cel(w, 11));
-        QVERIFY(ding(w, "frameveld").showing());
+        QVERIFY(child::find(w, "frameveld").showing());
         QVERIFY(lbl(w, "lblproduct").caption().isEmpty());
     }
 
@@ -406,7 +391,7 @@ private slots:
         const QPoint overlap = pixels(6240 + 4800 + 270, 600);
         QCOMPARE(w.controlAt(overlap), &cel(w, 0));
         child::click(w, overlap);
-        QVERIFY(ding(w, "Frameverdeel").showing());
+        QVERIFY(child::find(w, "Frameverdeel").showing());
         QCOMPARE(zichtbareBollen(w), 0);
         QCOMPARE(lbl(w, "lbluitkomst").caption(), "0");
         QCOMPARE(lbl(w, "lblproduct").caption(), "0");
@@ -416,7 +401,7 @@ private slots:
         QVERIFY(knop(w, "cmdnieuw").showing());
 
         child::click(knop(w, "cmdnieuw"));
-        QVERIFY(ding(w, "frameveld").showing());
+        QVERIFY(child::find(w, "frameveld").showing());
         QVERIFY(!lbl(w, "lblmemo").showing());
         tellersZijn(w, "0", "0", groen);
         oefening(w, 12, 6, 2);
@@ -434,9 +419,9 @@ private slots:
 
         venster();
         tellersZijn(w, "0", "0", groen);
-        QVERIFY(!ding(w, "Line1").showing());
+        QVERIFY(!child::find(w, "Line1").showing());
         QCOMPARE(zichtbareDinos(w), QList<int>{});
-        QVERIFY(ding(w, "frameveld").showing());
+        QVERIFY(child::find(w, "frameveld").showing());
         for (int n = 0; n <= 100; ++n) {
             QVERIFY(cel(w, n).showing());
             QVERIFY(cel(w, n).caption().isEmpty());

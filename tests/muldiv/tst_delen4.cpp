@@ -3,29 +3,20 @@
 #include "app/windows.h"
 #include "child.h"
 #include "forms/registry.h"
+#include "lees.h"
 #include "scriptedrandom.h"
 
 #include <QTest>
 
 using namespace forms;
+using namespace lees;
 using R = ScriptedRandom;
 
 namespace {
 
-Label& lbl(const Form& f, const QString& naam)
-{
-    return child::find<Label>(f, naam);
-}
-CommandButton& knop(const Form& f, const QString& naam)
-{
-    return child::find<CommandButton>(f, naam);
-}
 QString vraag(const Form& f)
 {
-    QStringList delen;
-    for (const char* n : {"lblproduct", "lbdeel", "lbldeler", "lblgelijk", "lbluitkomst"})
-        delen << lbl(f, n).caption();
-    return delen.join(' ');
+    return opschriften(f, {"lblproduct", "lbdeel", "lbldeler", "lblgelijk", "lbluitkomst"}).join(' ');
 }
 const QStringList tafelknoppen{"cmdtwee",  "cmddrie", "cmdvier",  "cmdvijf", "cmdzes",
                                "cmdzeven", "cmdacht", "cmdnegen", "cmdtien", "cmdstart"};

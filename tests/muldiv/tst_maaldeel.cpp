@@ -3,27 +3,16 @@
 #include "app/windows.h"
 #include "child.h"
 #include "forms/registry.h"
+#include "lees.h"
 #include "scriptedrandom.h"
 
 #include <QTest>
 
 using namespace forms;
+using namespace lees;
 using R = ScriptedRandom;
 
 namespace {
-
-CommandButton& knop(const Form& f, const QString& naam)
-{
-    return child::find<CommandButton>(f, naam);
-}
-TextBox& vak(const Form& f, const QString& naam)
-{
-    return child::find<TextBox>(f, naam);
-}
-bool zichtbaar(const Form& f, const QString& naam)
-{
-    return child::find(f, naam).visible();
-}
 
 // 34 x 6, or 204 : 6 (quotient 34).
 void maal34x6(R& script)
@@ -37,8 +26,7 @@ void deel204door6(R& script)
 
 void typ(Form& f, const QString& naam, const QString& tekst)
 {
-    child::click(vak(f, naam));
-    child::type(vak(f, naam), tekst);
+    child::clickAndType(vak(f, naam), tekst);
 }
 
 } // namespace

@@ -3,12 +3,13 @@
 #include "app/windows.h"
 #include "child.h"
 #include "forms/registry.h"
+#include "lees.h"
 #include "scriptedrandom.h"
-#include "voorgrond.h"
 
 #include <QTest>
 
 using namespace forms;
+using namespace lees;
 using R = ScriptedRandom;
 
 namespace {
@@ -17,30 +18,15 @@ constexpr std::uint32_t som = 0x4FF2;
 constexpr std::uint32_t juist = 0x356A00;
 constexpr std::uint32_t fout = 0xE8;
 
-Label& lbl(const Form& f, const QString& naam)
-{
-    return child::find<Label>(f, naam);
-}
-CommandButton& knop(const Form& f, const QString& naam)
-{
-    return child::find<CommandButton>(f, naam);
-}
-
 QStringList rij(const Form& f)
 {
-    QStringList r;
-    for (const char* n : {"lblgetal1kopie", "lblteken4", "lblhonderden2", "lblteken2", "lbltienen2", "lblteken3",
-                          "lblenen2", "lblgelijk2", "lblautoteller"})
-        r << lbl(f, n).caption();
-    return r;
+    return opschriften(f, {"lblgetal1kopie", "lblteken4", "lblhonderden2", "lblteken2", "lbltienen2", "lblteken3",
+                           "lblenen2", "lblgelijk2", "lblautoteller"});
 }
 
 QStringList somrij(const Form& f)
 {
-    QStringList r;
-    for (const char* n : {"lblgetal1", "lblteken", "lblgetal2", "lblgelijk", "lbluitkomst"})
-        r << lbl(f, n).caption();
-    return r;
+    return opschriften(f, {"lblgetal1", "lblteken", "lblgetal2", "lblgelijk", "lbluitkomst"});
 }
 
 QStringList totalen(const Form& f)

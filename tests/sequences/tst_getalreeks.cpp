@@ -19,7 +19,7 @@ const char* rijNamen[3] = {"lblgetalrij", "lblreeks2", "lblreeks3"};
 
 Label& cel(const Form& f, int r, int k)
 {
-    return lbl(f, QStringLiteral("%1(%2)").arg(rijNamen[r]).arg(k));
+    return lbl(f, element(rijNamen[r], k));
 }
 
 QStringList rij(const Form& f, int r)
@@ -30,7 +30,7 @@ QStringList rij(const Form& f, int r)
     return getallen;
 }
 
-QStringList reeks(int midden, int stap)
+QStringList reeksRond(int midden, int stap)
 {
     QStringList getallen;
     for (int k = -3; k <= 3; ++k)
@@ -122,7 +122,7 @@ private slots:
         child::click(knop(f, "cmdstart"));
         const int stappen[3] = {2, 3, 4};
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(rij(f, i), reeks(i == r ? midden : 500, stappen[i]));
+            QCOMPARE(rij(f, i), reeksRond(i == r ? midden : 500, stappen[i]));
         QVERIFY(script.empty());
     }
 
@@ -215,8 +215,8 @@ private slots:
         trek(script, {midden1, 500, midden3}, {stap1, 1, stap3});
         Form& f = child::open(naam);
         child::click(knop(f, "cmdstart"));
-        QCOMPARE(rij(f, 0), reeks(midden1, stap1));
-        QCOMPARE(rij(f, 2), reeks(midden3, stap3));
+        QCOMPARE(rij(f, 0), reeksRond(midden1, stap1));
+        QCOMPARE(rij(f, 2), reeksRond(midden3, stap3));
         vulIn(f, b, getypt);
         child::click(knop(f, "cmdcontrole"));
         QCOMPARE(vak(f, b).text(), daarna);

@@ -130,7 +130,7 @@ private slots:
         // Each reward lies in a cell that stays empty, in front of it.
         for (const char* set : {"imgbloem", "imgvlinder"})
             for (int i = 0; i < 10; ++i) {
-                Control& prent = child::find(f, QStringLiteral("%1(%2)").arg(set).arg(i));
+                Control& prent = child::find(f, element(set, i));
                 Control* daar = f.controlAt(child::centreOf(prent));
                 QCOMPARE(daar, &prent);
             }

@@ -3,14 +3,15 @@
 #include "app/windows.h"
 #include "child.h"
 #include "forms/registry.h"
+#include "lees.h"
 #include "scriptedrandom.h"
-#include "voorgrond.h"
 
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QTest>
 
 using namespace forms;
+using namespace lees;
 using R = ScriptedRandom;
 
 namespace {
@@ -20,14 +21,6 @@ constexpr std::uint32_t rood = 255;
 constexpr std::uint32_t band = 0xA87200;
 constexpr std::uint32_t geel = 0xFFFF;
 
-Label& lbl(const Form& f, const QString& naam)
-{
-    return child::find<Label>(f, naam);
-}
-CommandButton& knop(const Form& f, const QString& naam)
-{
-    return child::find<CommandButton>(f, naam);
-}
 TextBox& vak(const Form& f)
 {
     return child::find<TextBox>(f, "txtsom");
@@ -37,10 +30,10 @@ TextBox& vak(const Form& f)
 int blokken(const Form& f, const QString& naam)
 {
     int n = 0;
-    while (n < 10 && child::find(f, QStringLiteral("%1(%2)").arg(naam).arg(n + 1)).visible())
+    while (n < 10 && child::find(f, element(naam, n + 1)).visible())
         ++n;
     for (int k = n + 1; k <= 10; ++k)
-        if (child::find(f, QStringLiteral("%1(%2)").arg(naam).arg(k)).visible())
+        if (child::find(f, element(naam, k)).visible())
             return -1;
     return n;
 }

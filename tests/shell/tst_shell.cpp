@@ -5,6 +5,7 @@
 #include "common/logo.h"
 #include "forms/form.h"
 #include "forms/registry.h"
+#include "lees.h"
 #include "shell/MDIForm2.h"
 
 #include <QAction>
@@ -19,6 +20,8 @@
 #include <cmath>
 
 using forms::CRLF;
+
+using lees::pixels;
 
 namespace {
 
@@ -122,11 +125,6 @@ forms::Form& window(const QString& name)
 shell::MDIForm2& frame()
 {
     return dynamic_cast<shell::MDIForm2&>(windows().frame());
-}
-
-QPoint pixels(int leftTwips, int topTwips)
-{
-    return {forms::toPixels(leftTwips), forms::toPixels(topTwips)};
 }
 
 QString bord(const forms::Form& chooser)

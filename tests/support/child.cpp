@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 
 namespace child {
 
@@ -167,9 +168,26 @@ void drag(const forms::Control& from, const forms::Control& to, bool releaseAtEn
     drag(from.form(), centreOf(from), centreOf(to), releaseAtEnd);
 }
 
+void dragSlowly(forms::Form& form, const forms::Control& from, QPoint to, Qt::MouseButton button)
+{
+    const QPoint start = centreOf(from);
+    press(form, start, button);
+    const QPoint way = to - start;
+    const int steps = std::max(1, way.manhattanLength() / 3);
+    for (int step = 1; step <= steps; ++step)
+        moveTo(form, start + way * step / steps);
+    release(form, to, button);
+}
+
 void type(forms::TextBox& box, const QString& text)
 {
     QTest::keyClicks(box.lineEdit(), text);
+}
+
+void clickAndType(forms::TextBox& box, const QString& text)
+{
+    click(box);
+    type(box, text);
 }
 
 void pressKey(forms::Form& form, Qt::Key key)

@@ -38,8 +38,13 @@ void moveOver(const forms::Control& control);
 // Presses on one control, moves in steps to another and releases there (unless told not to).
 void drag(const forms::Control& from, const forms::Control& to, bool releaseAtEnd = true);
 void drag(forms::Form& form, QPoint from, QPoint to, bool releaseAtEnd = true);
+// Presses on a control, moves the pointer in steps of a few pixels to a point of the window and releases
+// there: a slow hand, which every control on the way sees.
+void dragSlowly(forms::Form& form, const forms::Control& from, QPoint to, Qt::MouseButton button = Qt::LeftButton);
 // Types text into a text box, key by key.
 void type(forms::TextBox& box, const QString& text);
+// Clicks a text box, which puts the focus there, and types the text.
+void clickAndType(forms::TextBox& box, const QString& text);
 void pressKey(forms::Form& form, Qt::Key key);
 
 } // namespace child
