@@ -506,6 +506,20 @@ QString Blokbord::klikOp(const forms::CommandButton& knop)
     return CRLF + "klik op " + " " + knop.caption();
 }
 
+void Blokbord::vulAanTotHonderd(const QString& uitleg)
+{
+    img100H(0).show();
+    lblT->hide();
+    verberg(img10T, 0, 10);
+    verberg(imgbijT, 0, 10);
+    toon(imgbijT, 1, restT);
+    cmdbijTien->hide();
+    toonPijl(true);
+    lblHbij->setCaption(stap(10 * T1, bijTien, 100));
+    wisselMarker(*lbl10tje, *lbl100tje);
+    zetUitleg(uitleg);
+}
+
 void Blokbord::wisselMarker(forms::Label& van, forms::Label& naar)
 {
     van.hide();

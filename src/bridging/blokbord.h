@@ -70,6 +70,9 @@ protected:
     // The instruction that asks for a step button: "klik op  + 30" on the second line.
     static QString klikOp(const forms::CommandButton& knop);
     void wisselMarker(forms::Label& van, forms::Label& naar);
+    // Adding: the tens that fill up the hundred go, a new hundred waits beside the T column and the rest
+    // of the tens stands ready; the explanation says what to do with the hundred.
+    void vulAanTotHonderd(const QString& uitleg);
     // The last step: the answer box opens and the check button waits.
     void openAntwoord(forms::Label& marker);
     // The older windows leave the answer box open; their rest steps empty it and put the cursor in it.

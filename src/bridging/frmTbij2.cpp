@@ -32,16 +32,7 @@ void frmTbij2::trekGetallen()
 
 void frmTbij2::cmdbijTien_Click()
 {
-    img100H(0).show();
-    lblT->hide();
-    verberg(img10T, 0, 10);
-    verberg(imgbijT, 0, 10);
-    toon(imgbijT, 1, restT);
-    cmdbijTien->hide();
-    toonPijl(true);
-    lblHbij->setCaption(stap(10 * T1, bijTien, 100));
-    wisselMarker(*lbl10tje, *lbl100tje);
-    zetUitleg("klik op dit H" + CRLF + "het is een nieuw H ");
+    vulAanTotHonderd("klik op dit H" + CRLF + "het is een nieuw H ");
 }
 
 void frmTbij2::nieuwHonderd()
