@@ -29,6 +29,20 @@ void typ(Form& f, const QString& naam, const QString& tekst)
     child::clickAndType(vak(f, naam), tekst);
 }
 
+// A new task, split at once: the child clicks start, then the whole task.
+void splits(Form& f)
+{
+    child::click(knop(f, "cmdstart"));
+    child::click(knop(f, "cmdTE"));
+}
+
+// Types an answer into the tens or the units box ("T" or "E") and checks it on its task button.
+void controleer(Form& f, const QString& plaats, const QString& tekst)
+{
+    typ(f, "txt" + plaats, tekst);
+    child::click(knop(f, "cmd" + plaats));
+}
+
 } // namespace
 
 class TestMaalDeel : public QObject {
@@ -163,11 +177,9 @@ private slots:
         R script;
         maal34x6(script);
         Form& f = child::open("frmmaalTE");
-        child::click(knop(f, "cmdstart"));
-        child::click(knop(f, "cmdTE"));
+        splits(f);
         typ(f, "txtT", "9");
-        typ(f, "txtT", getypt);
-        child::click(knop(f, "cmdT"));
+        controleer(f, "T", getypt);
         QCOMPARE(vak(f, "txtT").text(), getypt);
         QCOMPARE(vak(f, "txtT").backColor(), juist ? 65280u : 255u);
         QCOMPARE(knop(f, "cmdT").visible(), !juist);
@@ -180,14 +192,11 @@ private slots:
         R script;
         deel204door6(script);
         Form& f = child::open("frmdeelTE");
-        child::click(knop(f, "cmdstart"));
-        child::click(knop(f, "cmdTE"));
-        typ(f, "txtE", "5");
-        child::click(knop(f, "cmdE"));
+        splits(f);
+        controleer(f, "E", "5");
         QCOMPARE(vak(f, "txtE").backColor(), 255u);
         QVERIFY(knop(f, "cmdE").visible());
-        typ(f, "txtE", "4");
-        child::click(knop(f, "cmdE"));
+        controleer(f, "E", "4");
         QCOMPARE(vak(f, "txtE").backColor(), 65280u);
         QVERIFY(!knop(f, "cmdE").visible());
     }
@@ -200,21 +209,15 @@ private slots:
         maal34x6(script);
         maal34x6(script);
         Form& f = child::open("frmmaalTE");
-        child::click(knop(f, "cmdstart"));
-        child::click(knop(f, "cmdTE"));
-        typ(f, "txtT", "180");
-        child::click(knop(f, "cmdT"));
-        typ(f, "txtE", "24");
-        child::click(knop(f, "cmdE"));
+        splits(f);
+        controleer(f, "T", "180");
+        controleer(f, "E", "24");
         child::click(knop(f, "cmdplus"));
 
-        child::click(knop(f, "cmdstart"));
-        child::click(knop(f, "cmdTE"));
-        typ(f, "txtT", "170");
-        child::click(knop(f, "cmdT"));
+        splits(f);
+        controleer(f, "T", "170");
         typ(f, "txtT", "180"); // corrected, not checked
-        typ(f, "txtE", "24");
-        child::click(knop(f, "cmdE"));
+        controleer(f, "E", "24");
         QVERIFY(!knop(f, "cmdplus").visible());
         child::click(knop(f, "cmdT"));
         QVERIFY(knop(f, "cmdplus").visible());
@@ -226,14 +229,11 @@ private slots:
         R script;
         maal34x6(script);
         Form& f = child::open("frmmaalTE");
-        child::click(knop(f, "cmdstart"));
-        child::click(knop(f, "cmdTE"));
-        typ(f, "txtT", "180");
-        child::click(knop(f, "cmdT"));
+        splits(f);
+        controleer(f, "T", "180");
         child::click(vak(f, "txtT"));
         QCOMPARE(vak(f, "txtT").text(), QString("180"));
-        typ(f, "txtE", "24");
-        child::click(knop(f, "cmdE"));
+        controleer(f, "E", "24");
         QVERIFY(knop(f, "cmdplus").visible());
     }
 
@@ -243,12 +243,9 @@ private slots:
         maal34x6(script);
         maal34x6(script);
         Form& f = child::open("frmmaalTE");
-        child::click(knop(f, "cmdstart"));
-        child::click(knop(f, "cmdTE"));
-        typ(f, "txtT", "180");
-        child::click(knop(f, "cmdT"));
-        typ(f, "txtE", "24");
-        child::click(knop(f, "cmdE"));
+        splits(f);
+        controleer(f, "T", "180");
+        controleer(f, "E", "24");
         child::click(knop(f, "cmdplus"));
         child::click(knop(f, "cmdstop"));
         QVERIFY(!f.Visible());
