@@ -7,8 +7,10 @@
 #include "forms/registry.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -305,6 +307,17 @@ void Form::closeEvent(QCloseEvent* event)
     event->ignore();
     if (border_ == Border::Sizable && placement_ == Placement::TopLevel)
         Hide();
+}
+
+void Form::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // A window keeps the picture of itself it paints into, megabytes for a window of the screen's size,
+    // also while hidden; a child opens dozens of windows in one morning. Give it back: the next paint
+    // after showing again draws the whole window anew into a fresh one.
+    if (isWindow() && !event->spontaneous())
+        if (QBackingStore* store = backingStore(); store && !store->size().isEmpty())
+            store->resize(QSize(1, 1));
 }
 
 int Form::Width() const

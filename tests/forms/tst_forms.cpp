@@ -231,6 +231,25 @@ private slots:
         QCOMPARE(bench->activations, 2);
     }
 
+    // A hidden window gives back the picture it paints into; shown again, the screen shows all of it,
+    // with what changed while it was hidden.
+    void windowShownAgainIsOnTheScreenWhole()
+    {
+        bench->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(bench.get()));
+        bench->Hide();
+        QCoreApplication::processEvents();
+        bench->lbldoel.setBackColor(0x0000FF);
+        bench->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(bench.get()));
+        QCoreApplication::processEvents();
+        const QImage onScreen = bench->screen()->grabWindow(bench->winId()).toImage();
+        QCOMPARE(onScreen.size(), bench->size());
+        const QPoint inLabel = bench->lbldoel.widget()->geometry().center();
+        QCOMPARE(onScreen.pixelColor(inLabel), QColor(255, 0, 0));
+        QCOMPARE(onScreen.pixelColor(5, 5), QColor(255, 255, 255));
+    }
+
     void activateWhenMovingBetweenWindowsNotWhenComingBack()
     {
         Bench other;
