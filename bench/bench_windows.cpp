@@ -1,9 +1,12 @@
 // How long the child waits before a window is on the screen, and how long a repaint takes, each against a
 // bare window measured in the same run (the machine is shared, so only the ratios are compared).
 // Run: cmake -S . -B build-bench -DREKENEN_BENCH=ON && cmake --build build-bench --target bench_windows
-//      QT_QPA_PLATFORM=offscreen build-bench/bench/bench_windows
-// The run ends with a table of ratios; --benchmark_filter picks some of the figures.
+//      xvfb-run -a -s "-screen 0 1600x1000x24" build-bench/bench/bench_windows
+// Figures: every window's first opening, a child's action (a click on start, a hundred opened, a drag
+// step, a full repaint) from the press to the end of its repaint, and in processes of their own the
+// start-up and the memory. The run ends with a table of ratios; --benchmark_filter picks some figures.
 #include "app/windows.h"
+#include "child.h"
 #include "fields/frmduizendveldmin.h"
 #include "forms/fonts.h"
 #include "forms/form.h"
@@ -15,6 +18,7 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QProcess>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -100,6 +104,94 @@ void repaintWindow(benchmark::State& state, const QString& name)
     for (auto _ : state)
         window.repaint();
     registry.closeAll();
+}
+
+// ---- One child action: from the press to the end of the repaint it causes.
+
+// The window opened afresh, as the chooser leaves it (paused: only the action is timed).
+forms::Form& freshWindow(const QString& name)
+{
+    auto& registry = forms::Registry::instance();
+    registry.closeAll();
+    forms::Form& window = registry.form(name);
+    window.Show();
+    // Its first paint is done and on the screen before the child acts.
+    if (!QTest::qWaitForWindowExposed(window.window()))
+        qWarning("%s was not exposed", qPrintable(name));
+    QTest::qWait(5);
+    return window;
+}
+
+const forms::Control* shownControl(const forms::Form& window, const QString& objectName)
+{
+    for (const auto& c : window.controls())
+        if (c->widget()->objectName() == objectName && c->showing())
+            return c.get();
+    return nullptr;
+}
+
+// A click on the window's start button: every exercise begins so, and it rewrites most of the window.
+void clickStart(benchmark::State& state, const QString& name)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        forms::Form& window = freshWindow(name);
+        const forms::Control* start = shownControl(window, QStringLiteral("cmdstart"));
+        state.ResumeTiming();
+        if (!start) {
+            state.SkipWithError("no start button");
+            break;
+        }
+        child::click(*start);
+        QApplication::processEvents();
+    }
+    forms::Registry::instance().closeAll();
+}
+
+// A click on a hundred's picture in the thousand field: a hundred of cells appears with its numbers.
+void openHundred(benchmark::State& state)
+{
+    int k = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        forms::Form& window = freshWindow(QStringLiteral("frmduizendveld"));
+        const forms::Control* picture = shownControl(window, QStringLiteral("imgveld%1").arg(k % 9 + 1));
+        ++k;
+        state.ResumeTiming();
+        child::click(*picture);
+        QApplication::processEvents();
+    }
+    forms::Registry::instance().closeAll();
+}
+
+// One step of a drag: the pointer moves a few pixels with a day name held (the name follows it), or with
+// a block held (its outline follows it).
+// The buttons named before are clicked first, in order, where they are shown.
+void dragStep(benchmark::State& state, const QString& name, const QStringList& before, const QString& held)
+{
+    forms::Form& window = freshWindow(name);
+    for (const QString& button : before)
+        if (const forms::Control* c = shownControl(window, button)) {
+            child::click(*c);
+            QApplication::processEvents();
+        }
+    const forms::Control* piece = shownControl(window, held);
+    if (!piece) {
+        state.SkipWithError("nothing to drag");
+        forms::Registry::instance().closeAll();
+        return;
+    }
+    const QPoint from = child::centreOf(*piece);
+    child::press(window, from);
+    QApplication::processEvents();
+    int step = 0;
+    for (auto _ : state) {
+        child::moveTo(window, from + QPoint(40 + 4 * (step % 20), 30));
+        ++step;
+        QApplication::processEvents();
+    }
+    child::release(window, from);
+    forms::Registry::instance().closeAll();
 }
 
 // ---- Figures that need a process of their own: start-up to the first paint, and memory.
@@ -287,9 +379,16 @@ public:
             std::printf("%-58s %6.2f x  (in one process, fonts warm; no target)\n",
                         "frame with welcome window / bare main window",
                         time("showWelcome") / time("showBareMainWindow"));
-        for (const auto& [name, t] : times)
-            if (name.rfind("repaintWindow/", 0) == 0)
-                std::printf("%-58s %6.2f ms (target < 8 ms)\n", name.c_str(), t);
+        // One child action: the slowest of each kind, each to stay under 8 ms.
+        for (const char* kind : {"clickStart/", "openHundred/", "dragStep/", "repaintWindow/"}) {
+            std::string slowest;
+            for (const auto& [name, t] : times)
+                if (name.rfind(kind, 0) == 0 && (slowest.empty() || t > times.at(slowest)))
+                    slowest = name;
+            if (!slowest.empty())
+                std::printf("%-58s %6.2f ms (target < 8 ms) %s\n", ("slowest " + slowest).c_str(), times.at(slowest),
+                            times.at(slowest) < 8 ? "met" : "NOT met");
+        }
     }
 
     std::map<std::string, double> times; // milliseconds
@@ -311,6 +410,19 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("openWindow/" + name).toStdString().c_str(), openWindow, name)
             ->Unit(benchmark::kMillisecond);
     }
+    for (const QString& name : forms::Registry::instance().names())
+        if (forms::Registry::instance().form(name).control(QStringLiteral("cmdstart")))
+            benchmark::RegisterBenchmark(("clickStart/" + name).toStdString().c_str(), clickStart, name)
+                ->Unit(benchmark::kMillisecond);
+    forms::Registry::instance().closeAll();
+    benchmark::RegisterBenchmark("openHundred/frmduizendveld", openHundred)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("dragStep/frmsleepdag", dragStep, QStringLiteral("frmsleepdag"),
+                                 QStringList{QStringLiteral("cmdstart")}, QStringLiteral("cmdcijfer(0)"))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("dragStep/frmTEaf", dragStep, QStringLiteral("frmTEaf"),
+                                 QStringList{QStringLiteral("cmdstart"), QStringLiteral("cmdbijTien")},
+                                 QStringLiteral("img100H(0)"))
+        ->Unit(benchmark::kMillisecond);
     for (const char* name : {"frmdelen", "frmduizendveldmin"})
         if (forms::Registry::instance().has(QString::fromLatin1(name)))
             benchmark::RegisterBenchmark((std::string("repaintWindow/") + name).c_str(), repaintWindow,
