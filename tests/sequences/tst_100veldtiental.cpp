@@ -156,40 +156,11 @@ private slots:
         kleuren[3] = kleuren[9] = fout;
         QCOMPARE(vakKleuren(f, 0, 9), kleuren);
         QCOMPARE(vak(f, 9).text(), QString("0"));
-        QCOMPARE(lbl(f, "lblteller").caption(), QString("8"));
-        QCOMPARE(zichtbaar(f, "imgbloem", 0, 9), eersten(8));
-        QCOMPARE(zichtbaar(f, "imgvlinder", 0, 9), eersten(8));
-        QCOMPARE(lbl(f, "lblbeloning").caption(), QString("dat is prima"));
-        QCOMPARE(knoppen(f), QStringList({"cmdnieuw"}));
-        QVERIFY(knop(f, "cmdnieuw").hasFocus());
+        uitslag(f, 10, 8, "dat is prima");
     }
 
-    void schaalUitTien_data()
-    {
-        QTest::addColumn<int>("goed");
-        QTest::addColumn<QString>("oordeel");
-        QTest::newRow("10") << 10 << "dat is super";
-        QTest::newRow("6") << 6 << "dat gaat al aardig";
-        QTest::newRow("5") << 5 << "je moet nog wat oefenen ";
-        QTest::newRow("4") << 4 << "vraag best even hulp ";
-        QTest::newRow("0") << 0 << "vraag best even hulp ";
-    }
-    void schaalUitTien()
-    {
-        QFETCH(int, goed);
-        QFETCH(QString, oordeel);
-        R script;
-        Form& f = begin(script);
-        QStringList antwoorden = juisteAntwoorden;
-        for (int j = goed; j < 10; ++j)
-            antwoorden[j] = "1";
-        vulIn(f, antwoorden);
-        child::click(knop(f, "cmdcontrole"));
-        QCOMPARE(lbl(f, "lblteller").caption(), QString::number(goed));
-        QCOMPARE(lbl(f, "lblbeloning").caption(), oordeel);
-        QCOMPARE(zichtbaar(f, "imgbloem", 0, 9), eersten(goed));
-        QCOMPARE(zichtbaar(f, "imgvlinder", 0, 9), eersten(goed));
-    }
+    void schaalUitTien_data() { oordelen_data(10); }
+    void schaalUitTien() { schaal(begin, juisteAntwoorden); }
 
     // The boxes pair up line by line: previous ten, next ten, then the next line.
     void tabVolgorde()
@@ -227,16 +198,10 @@ private slots:
             QCOMPARE(vak(f, j).text(), QString());
             QCOMPARE(vak(f, j).backColor(), 0xFFFFFFu);
         }
-        QCOMPARE(zichtbaar(f, "imgbloem", 0, 9), QList<int>());
-        QCOMPARE(zichtbaar(f, "imgvlinder", 0, 9), QList<int>());
-        QCOMPARE(lbl(f, "lblbeloning").caption(), QString("nog eens ?"));
-        QCOMPARE(lbl(f, "lblteller").caption(), QString("0"));
+        nogEens(f, 10);
         QCOMPARE(getalTeksten(f, 0, 4), QStringList({"47", "93", "11", "55", "28"}));
-        QCOMPARE(knoppen(f), QStringList({"cmdstart", "cmdstop"}));
 
-        child::click(knop(f, "cmdstop"));
-        QVERIFY(!f.Visible());
-        QVERIFY(Registry::instance().form("frmkiesbasis").Visible());
+        stoppen(f);
         child::open(naam);
         QCOMPARE(lbl(f, "lblbeloning").caption(), QString());
         QCOMPARE(getalTeksten(f, 0, 4), QStringList({"47", "93", "11", "55", "28"}));

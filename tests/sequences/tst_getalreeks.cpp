@@ -143,41 +143,11 @@ private slots:
         QCOMPARE(vakKleuren(f, 0, 8), QList<quint32>({0x2E6103, 0x2E6103, 0x6F36D6, 0x348323, 0x6F36D6, 0x6F36D6,
                                                       0x606C33, 0x6F36D6, 0x606C33}));
         QCOMPARE(vak(f, 4).foreColor(), 0x0FFFFFu);
-        QCOMPARE(lbl(f, "lblteller").caption(), QString("5"));
-        QCOMPARE(zichtbaar(f, "imgbloem", 0, 8), eersten(5));
-        QCOMPARE(zichtbaar(f, "imgvlinder", 0, 8), eersten(5));
-        QCOMPARE(lbl(f, "lblbeloning").caption(), QString("dat gaat al aardig"));
-        QCOMPARE(knoppen(f), QStringList({"cmdnieuw"}));
-        QVERIFY(knop(f, "cmdnieuw").hasFocus());
+        uitslag(f, 9, 5, "dat gaat al aardig");
     }
 
-    void schaalUitNegen_data()
-    {
-        QTest::addColumn<int>("juist");
-        QTest::addColumn<QString>("oordeel");
-        QTest::newRow("9") << 9 << "dat is super";
-        QTest::newRow("8") << 8 << "dat is uitstekend";
-        QTest::newRow("5") << 5 << "dat gaat al aardig";
-        QTest::newRow("4") << 4 << "je moet nog wat oefenen ";
-        QTest::newRow("3") << 3 << "vraag best even hulp ";
-        QTest::newRow("0") << 0 << "vraag best even hulp ";
-    }
-    void schaalUitNegen()
-    {
-        QFETCH(int, juist);
-        QFETCH(QString, oordeel);
-        R script;
-        Form& f = begin(script);
-        QStringList antwoorden = juisteAntwoorden;
-        for (int b = juist; b < 9; ++b)
-            antwoorden[b] = "1";
-        vulIn(f, antwoorden);
-        child::click(knop(f, "cmdcontrole"));
-        QCOMPARE(lbl(f, "lblteller").caption(), QString::number(juist));
-        QCOMPARE(lbl(f, "lblbeloning").caption(), oordeel);
-        QCOMPARE(zichtbaar(f, "imgbloem", 0, 8), eersten(juist));
-        QCOMPARE(zichtbaar(f, "imgvlinder", 0, 8), eersten(juist));
-    }
+    void schaalUitNegen_data() { oordelen_data(9); }
+    void schaalUitNegen() { schaal(begin, juisteAntwoorden); }
 
     // An empty box counts as 0, right only where the row reaches 0; row 3 can reach -3 and 1002.
     void randenVanDeRijen_data()
@@ -332,18 +302,11 @@ private slots:
             QCOMPARE(vak(f, b).text(), QString("?"));
             QCOMPARE(vak(f, b).backColor(), 0x383872u);
         }
-        QCOMPARE(zichtbaar(f, "imgbloem", 0, 8), QList<int>());
-        QCOMPARE(zichtbaar(f, "imgvlinder", 0, 8), QList<int>());
-        QCOMPARE(lbl(f, "lblbeloning").caption(), QString("nog eens ?"));
-        QCOMPARE(lbl(f, "lblteller").caption(), QString("0"));
-        QCOMPARE(knoppen(f), QStringList({"cmdstart", "cmdstop"}));
+        nogEens(f, 9);
         for (int r = 0; r < 3; ++r)
             QCOMPARE(rij(f, r), QStringList(7, QString()));
 
-        child::click(knop(f, "cmdstop"));
-        QVERIFY(!f.Visible());
-        QVERIFY(Registry::instance().form("frmkiesbasis").Visible());
-        QCOMPARE(lbl(f, "lblbeloning").caption(), QString());
+        stoppen(f);
 
         // Shown again, the window is as it was left.
         child::open(naam);

@@ -153,40 +153,11 @@ private slots:
         QCOMPARE(vakKleuren(f, 0, 9), QList<quint32>({j, j, j, j, j, x, x, x, j, x}));
         for (int b = 0; b < 10; ++b)
             QCOMPARE(vak(f, b).foreColor(), 0x70E8EBu);
-        QCOMPARE(lbl(f, "lblteller").caption(), QString("6"));
-        QCOMPARE(zichtbaar(f, "imgbloem", 0, 9), eersten(6));
-        QCOMPARE(zichtbaar(f, "imgvlinder", 0, 9), eersten(6));
-        QCOMPARE(lbl(f, "lblbeloning").caption(), QString("dat gaat al aardig"));
-        QCOMPARE(knoppen(f), QStringList({"cmdnieuw"}));
-        QVERIFY(knop(f, "cmdnieuw").hasFocus());
+        uitslag(f, 10, 6, "dat gaat al aardig");
     }
 
-    void schaalUitTien_data()
-    {
-        QTest::addColumn<int>("juist");
-        QTest::addColumn<QString>("oordeel");
-        QTest::newRow("9") << 9 << "dat is uitstekend";
-        QTest::newRow("7") << 7 << "dat is goed";
-        QTest::newRow("5") << 5 << "je moet nog wat oefenen ";
-        QTest::newRow("4") << 4 << "vraag best even hulp ";
-        QTest::newRow("0") << 0 << "vraag best even hulp ";
-    }
-    void schaalUitTien()
-    {
-        QFETCH(int, juist);
-        QFETCH(QString, oordeel);
-        R script;
-        Form& f = begin(script);
-        QStringList antwoorden = juisteAntwoorden;
-        for (int b = juist; b < 10; ++b)
-            antwoorden[b] = "5";
-        vulIn(f, antwoorden);
-        child::click(knop(f, "cmdcontrole"));
-        QCOMPARE(lbl(f, "lblteller").caption(), QString::number(juist));
-        QCOMPARE(lbl(f, "lblbeloning").caption(), oordeel);
-        QCOMPARE(zichtbaar(f, "imgbloem", 0, 9), eersten(juist));
-        QCOMPARE(zichtbaar(f, "imgvlinder", 0, 9), eersten(juist));
-    }
+    void schaalUitTien_data() { oordelen_data(10); }
+    void schaalUitTien() { schaal(begin, juisteAntwoorden); }
 
     // The boxes' text colour: the platform's until the first START, then the window's own.
     void tekstkleurVanDeVakken()
@@ -240,16 +211,9 @@ private slots:
             QCOMPARE(vak(f, b).backColor(), 0x70E8EBu);
         }
         QCOMPARE(alleCellen(f), QStringList(45, QString()));
-        QCOMPARE(zichtbaar(f, "imgbloem", 0, 9), QList<int>());
-        QCOMPARE(zichtbaar(f, "imgvlinder", 0, 9), QList<int>());
-        QCOMPARE(lbl(f, "lblbeloning").caption(), QString("nog eens ?"));
-        QCOMPARE(lbl(f, "lblteller").caption(), QString("0"));
-        QCOMPARE(knoppen(f), QStringList({"cmdstart", "cmdstop"}));
+        nogEens(f, 10);
 
-        child::click(knop(f, "cmdstop"));
-        QVERIFY(!f.Visible());
-        QVERIFY(Registry::instance().form("frmkiesbasis").Visible());
-        QCOMPARE(lbl(f, "lblbeloning").caption(), QString());
+        stoppen(f);
         child::open(naam);
         QCOMPARE(lbl(f, "lblteller").caption(), QString("0"));
         QCOMPARE(knoppen(f), QStringList({"cmdstart", "cmdstop"}));
