@@ -7,6 +7,8 @@
 #include "lees.h"
 
 #include <QList>
+#include <QPoint>
+#include <QTest>
 
 namespace blok {
 
@@ -26,6 +28,22 @@ inline QList<int> getoond(const forms::Form& w, const QString& array)
         if (forms::Control* c = w.control(element(array, i)); c && c->visible())
             result << i;
     return result;
+}
+
+// A free place of the H area, where no block picture lies, the same in every block window.
+inline const QPoint vrijInH = pixels(3000, 3600);
+
+// The new hundred put into the H area, by a click on it or by a drag. Dragged, it lands as soon as
+// the pointer reaches the area, before the button is let go.
+inline void zetHonderdInH(forms::Form& w, bool slepen)
+{
+    if (!slepen) {
+        child::click(child::find(w, "img100H(0)"));
+        return;
+    }
+    child::drag(w, child::centreOf(child::find(w, "img100H(0)")), vrijInH, false);
+    QCOMPARE(getoond(w, "img100H"), QList<int>{1});
+    child::release(w, vrijInH);
 }
 
 inline QString klikOp(const QString& caption)

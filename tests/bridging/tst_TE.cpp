@@ -16,8 +16,7 @@ using S = ScriptedRandom;
 
 namespace {
 
-// Free places of the areas, where no block picture lies, the same in the four windows.
-const QPoint vrijInH = pixels(3000, 3600);
+// Free places of the areas besides the H area, where no block picture lies, the same in the four windows.
 const QPoint vrijInT = pixels(6720, 2460);       // left of the tens
 const QPoint vrijRechtsInT = pixels(7840, 1485); // right of the loose ten of the subtracting windows
 const QPoint vrijInE = pixels(9560, 1640);
@@ -141,14 +140,7 @@ private slots:
         QVERIFY(!zichtbaar(w, "cmdbijTien"));
         QCOMPARE(lbl(w, "lbluitleg").caption(), "klik op dit H " + CRLF + " het is een nieuw H ");
 
-        if (slepen) {
-            // The hundred lands as soon as the pointer reaches the H area, before the button is let go.
-            child::drag(w, child::centreOf(child::find(w, "img100H(0)")), vrijInH, false);
-            QCOMPARE(getoond(w, "img100H"), QList<int>{1});
-            child::release(w, vrijInH);
-        } else {
-            child::click(child::find(w, "img100H(0)"));
-        }
+        zetHonderdInH(w, slepen);
         QCOMPARE(getoond(w, "img100H"), QList<int>{1});
         QCOMPARE(lbl(w, "lblHerbij").caption(), QString("74 + 30 = 104"));
         QCOMPARE(lbl(w, "lblgetal2b").caption(), QString("104"));

@@ -13,8 +13,7 @@ using namespace blok;
 
 namespace {
 
-// Free places of the areas, where no block picture lies.
-const QPoint vrijInH = pixels(3000, 3600);
+// A free place of the T area, where no block picture lies.
 const QPoint vrijInT = pixels(7080, 2460);
 
 } // namespace
@@ -82,14 +81,7 @@ private slots:
         QVERIFY(!zichtbaar(w, "cmdbijTien"));
         QCOMPARE(lbl(w, "lbluitleg").caption(), "klik op dit H" + CRLF + "het is een nieuw H ");
 
-        if (slepen) {
-            // The hundred lands as soon as the pointer reaches the H area, before the button is let go.
-            child::drag(w, child::centreOf(child::find(w, "img100H(0)")), vrijInH, false);
-            QCOMPARE(getoond(w, "img100H"), QList<int>{1});
-            child::release(w, vrijInH);
-        } else {
-            child::click(child::find(w, "img100H(0)"));
-        }
+        zetHonderdInH(w, slepen);
         QCOMPARE(getoond(w, "img100H"), QList<int>{1});
         QCOMPARE(lbl(w, "lblgetal2b").caption(), QString("100"));
         QCOMPARE(lbl(w, "lblHerbij").caption(), QString("70 + 30 = 100"));
