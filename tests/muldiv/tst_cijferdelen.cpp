@@ -43,6 +43,17 @@ void deling757door3(R& script)
 {
     script.then({R::draw(3, 9), R::draw(757, 999)});
 }
+// Opens the window and starts its division: 432 : 8 in frmcijferdelen, 757 : 3 in frmcijferdelen2.
+Form& begin(R& script, const QString& venster)
+{
+    if (venster == "frmcijferdelen")
+        deling432door8(script);
+    else
+        deling757door3(script);
+    Form& f = child::open(venster);
+    child::click(knop(f, "cmdstart"));
+    return f;
+}
 
 const QStringList werkvakken{"txtHx(0)", "txtHr",   "txtT(0)", "txtT(1)", "txtT(2)",
                              "txtTr",    "txtE(0)", "txtE(1)", "txtE(2)", "txtrest"};
@@ -170,9 +181,7 @@ private slots:
         QFETCH(QString, quotient);
         QFETCH(bool, juist);
         R script;
-        deling432door8(script);
-        Form& f = child::open("frmcijferdelen");
-        child::click(knop(f, "cmdstart"));
+        Form& f = begin(script, "frmcijferdelen");
         werk432(f, tiental, eenheid, werk, rest);
         QCOMPARE(lbl(f, "lbluitkomst").caption(), quotient);
         child::click(knop(f, "Command1"));
@@ -203,9 +212,7 @@ private slots:
         QFETCH(QString, rest);
         QFETCH(bool, juist);
         R script;
-        deling757door3(script);
-        Form& f = child::open("frmcijferdelen2");
-        child::click(knop(f, "cmdstart"));
+        Form& f = begin(script, "frmcijferdelen2");
         QCOMPARE(vak(f, "txtdeeltal(0)").text() + vak(f, "txtdeeltal(1)").text() + vak(f, "txtdeeltal(2)").text(),
                  QString("757"));
         QVERIFY(heeftFocus(f, "txtquotient(0)"));
@@ -230,9 +237,7 @@ private slots:
     void legeRest()
     {
         R script;
-        deling757door3(script);
-        Form& f = child::open("frmcijferdelen2");
-        child::click(knop(f, "cmdstart"));
+        Form& f = begin(script, "frmcijferdelen2");
         tik(f, "261515072061");
         QTest::keyClick(vak(f, "txtrest").lineEdit(), Qt::Key_Backspace);
         QCOMPARE(vak(f, "txtrest").text(), QString());
@@ -253,9 +258,7 @@ private slots:
     {
         QFETCH(QString, getypt);
         R script;
-        deling432door8(script);
-        Form& f = child::open("frmcijferdelen");
-        child::click(knop(f, "cmdstart"));
+        Form& f = begin(script, "frmcijferdelen");
         tik(f, "54032432");
         child::click(vak(f, "txtquotient(1)"));
         QCOMPARE(vak(f, "txtquotient(1)").text(), QString());
@@ -276,9 +279,7 @@ private slots:
     void eenKeerBeoordeeld()
     {
         R script;
-        deling432door8(script);
-        Form& f = child::open("frmcijferdelen");
-        child::click(knop(f, "cmdstart"));
+        Form& f = begin(script, "frmcijferdelen");
         werk432(f, '5', '4');
         child::click(knop(f, "Command1"));
         child::click(vak(f, "txtrest"));
@@ -323,9 +324,7 @@ private slots:
         QFETCH(QString, venster);
         QFETCH(QString, getypt);
         R script;
-        venster == "frmcijferdelen" ? deling432door8(script) : deling757door3(script);
-        Form& f = child::open(venster);
-        child::click(knop(f, "cmdstart"));
+        Form& f = begin(script, venster);
         tik(f, getypt);
         child::click(knop(f, "cmdstop2"));
         QVERIFY(!f.Visible());
@@ -399,9 +398,7 @@ private slots:
     void klikInQuotient()
     {
         R script;
-        deling432door8(script);
-        Form& f = child::open("frmcijferdelen");
-        child::click(knop(f, "cmdstart"));
+        Form& f = begin(script, "frmcijferdelen");
         tik(f, "540");
         child::click(vak(f, "txtquotient(1)"));
         QCOMPARE(vak(f, "txtquotient(1)").text(), QString());
