@@ -235,48 +235,37 @@ void controleer(Form& f, const QString& antwoord, const QString& som)
     klik(f, "cmdcontrole");
     QCOMPARE(tekst(f, "lblmemo"), "prima" + P + P + som);
 }
-void tientallen(Form& f, R& s, const QList<double>& trekking, const QString& uitkomst, const QString& som)
+// The steps in order: a step button, or a click on the new or exchanged block.
+void blokken(Form& f, R& s, const QList<double>& trekking, const QStringList& stappen, const QString& uitkomst,
+             const QString& som)
 {
     for (double d : trekking)
         s.then({d});
     klik(f, "cmdstart");
     QVERIFY(!knop(f, "cmdstop").visible());
-    klik(f, "cmdbijTien");
-    klik(f, "img100H(0)");
-    klik(f, "cmdrestT");
+    for (const QString& stap : stappen)
+        klik(f, stap);
     controleer(f, uitkomst, som);
 }
+const QStringList tienstappen{"cmdbijTien", "img100H(0)", "cmdrestT"};
+const QStringList eenstappen{"cmdbijEen", "img10T(0)", "cmdrestEen"};
 void tientallenBij(Form& f, R& s)
 {
-    tientallen(f, s, {R::draw(7, 9), R::draw(5, 9), R::index(3, 8)}, "120", "70 + 50 = 120");
+    blokken(f, s, {R::draw(7, 9), R::draw(5, 9), R::index(3, 8)}, tienstappen, "120", "70 + 50 = 120");
 }
 void tientallenAf(Form& f, R& s)
 {
-    tientallen(f, s, {R::draw(8, 9), R::draw(9, 9), R::index(0, 8)}, "90", "180 - 90 = 90");
-}
-void tientallenEnEenheden(Form& f, R& s, const QList<double>& trekking, const QString& uitkomst, const QString& som)
-{
-    for (double d : trekking)
-        s.then({d});
-    klik(f, "cmdstart");
-    QVERIFY(!knop(f, "cmdstop").visible());
-    klik(f, "cmdbijTien");
-    klik(f, "img100H(0)");
-    klik(f, "cmdrestT");
-    klik(f, "cmdbijEen");
-    klik(f, "img10T(0)");
-    klik(f, "cmdrestEen");
-    controleer(f, uitkomst, som);
+    blokken(f, s, {R::draw(8, 9), R::draw(9, 9), R::index(0, 8)}, tienstappen, "90", "180 - 90 = 90");
 }
 void TEbij(Form& f, R& s)
 {
-    tientallenEnEenheden(f, s, {R::draw(7, 9), R::draw(8, 9), R::draw(4, 9), R::draw(9, 9), R::index(5, 8)}, "163",
-                         "74 + 89 = 163");
+    blokken(f, s, {R::draw(7, 9), R::draw(8, 9), R::draw(4, 9), R::draw(9, 9), R::index(5, 8)},
+            tienstappen + eenstappen, "163", "74 + 89 = 163");
 }
 void TEaf(Form& f, R& s)
 {
-    tientallenEnEenheden(f, s, {R::draw(3, 9), R::draw(5, 9), R::draw(4, 9), R::draw(7, 9), R::index(2, 8)}, "77",
-                         "134 - 57 = 77");
+    blokken(f, s, {R::draw(3, 9), R::draw(5, 9), R::draw(4, 9), R::draw(7, 9), R::index(2, 8)},
+            tienstappen + eenstappen, "77", "134 - 57 = 77");
 }
 
 // Three-digit numbers: built from blocks, or read from blocks and typed; stop shows with the verdict.
