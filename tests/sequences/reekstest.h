@@ -52,6 +52,19 @@ inline QList<quint32> vakKleuren(const forms::Form& w, int lo, int hi)
     return kleuren;
 }
 
+// Each Tab moves the focus on: through these boxes, then these buttons, in this order.
+inline void tabDoor(forms::Form& w, const QList<int>& vakken, const QStringList& knoppen)
+{
+    for (int b : vakken) {
+        child::pressKey(w, Qt::Key_Tab);
+        QVERIFY2(vak(w, b).hasFocus(), qPrintable(element("txtinvul", b)));
+    }
+    for (const QString& naam : knoppen) {
+        child::pressKey(w, Qt::Key_Tab);
+        QVERIFY2(knop(w, naam).hasFocus(), qPrintable(naam));
+    }
+}
+
 // ---- the check cycle. A failed comparison below fails the test and ends only that step.
 
 // The evaluation the child reads for a number of right boxes, out of 10 or out of 9 boxes.

@@ -167,12 +167,7 @@ private slots:
     {
         R script;
         Form& f = begin(script);
-        for (int j : {5, 1, 6, 2, 7, 3, 8, 4, 9}) {
-            child::pressKey(f, Qt::Key_Tab);
-            QVERIFY(vak(f, j).hasFocus());
-        }
-        child::pressKey(f, Qt::Key_Tab);
-        QVERIFY(knop(f, "cmdcontrole").hasFocus());
+        tabDoor(f, {5, 1, 6, 2, 7, 3, 8, 4, 9}, {"cmdcontrole"});
     }
 
     void klikMaaktVakLeeg()

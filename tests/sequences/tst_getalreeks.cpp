@@ -281,14 +281,7 @@ private slots:
         R script;
         Form& f = begin(script);
         QVERIFY(vak(f, 0).hasFocus());
-        for (int b = 1; b < 9; ++b) {
-            child::pressKey(f, Qt::Key_Tab);
-            QVERIFY(vak(f, b).hasFocus());
-        }
-        for (const char* naam : {"cmdcontrole", "cmdpijl3", "cmdpijl2", "cmdpijl1"}) {
-            child::pressKey(f, Qt::Key_Tab);
-            QVERIFY2(knop(f, naam).hasFocus(), naam);
-        }
+        tabDoor(f, reeks(1, 8), {"cmdcontrole", "cmdpijl3", "cmdpijl2", "cmdpijl1"});
     }
 
     void nieuwEnStop()

@@ -191,12 +191,7 @@ private slots:
     {
         R script;
         Form& f = begin(script);
-        for (int b = 1; b < 10; ++b) {
-            child::pressKey(f, Qt::Key_Tab);
-            QVERIFY(vak(f, b).hasFocus());
-        }
-        child::pressKey(f, Qt::Key_Tab);
-        QVERIFY(knop(f, "cmdcontrole").hasFocus());
+        tabDoor(f, reeks(1, 9), {"cmdcontrole"});
     }
 
     void nieuwEnStop()
