@@ -115,14 +115,8 @@ private slots:
         QCOMPARE(cel(w, getal1).backColor(), merk);
         QCOMPARE(cel(w, getal1).caption(), QString::number(getal1));
 
-        const QStringList namen{"Hweg", "Tweg", "Eweg"};
         for (int i = 0; i < 3; ++i) {
-            forms::CommandButton& stap = knop(w, "cmd" + namen[i]);
-            QVERIFY(stap.visible());
-            QCOMPARE(stap.caption(), knoppen[i]);
-            child::click(stap);
-            QVERIFY(!stap.visible());
-            QCOMPARE(lbl(w, "lbl" + namen[i]).caption(), stappen[i]);
+            zetStap(w, i, knoppen[i], stappen[i]);
             QCOMPARE(cel(w, merken[i]).backColor(), merk);
             for (int k = 1; k <= 10; ++k)
                 QCOMPARE(vakje(w, k), k == vakjes[1] ? merk : 0xC28585u);

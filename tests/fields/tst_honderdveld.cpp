@@ -138,14 +138,8 @@ private slots:
         }
         QCOMPARE(roodOfGemerkt(w), QList<int>{merken[0]});
 
-        const QStringList namen{"Hweg", "Tweg"};
         for (int i = 0; i < 2; ++i) {
-            forms::CommandButton& stap = knop(w, "cmd" + namen[i]);
-            QVERIFY(stap.visible());
-            QCOMPARE(stap.caption(), knoppen[i]);
-            child::click(stap);
-            QVERIFY(!stap.visible());
-            QCOMPARE(lbl(w, "lbl" + namen[i]).caption(), stappen[i]);
+            zetStap(w, i, knoppen[i], stappen[i]);
             QCOMPARE(cel(w, merken[i + 1]).backColor(), merk);
         }
 

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
+#include <QTest>
 #include <memory>
 #include <utility>
 
@@ -34,6 +36,19 @@ inline std::pair<int, int> somVan(const QString& caption)
     if (!m.hasMatch())
         qFatal("not a sum: %s", qPrintable(caption));
     return {m.captured(1).toInt(), m.captured(2).toInt()};
+}
+
+// Step i of the sum ("Hweg", "Tweg", "Eweg" in turn): its button shows the amount, the click takes the
+// button away and writes the step beside it.
+inline void zetStap(forms::Form& w, int i, const QString& knopTekst, const QString& stapTekst)
+{
+    static const QStringList namen{"Hweg", "Tweg", "Eweg"};
+    forms::CommandButton& stap = knop(w, "cmd" + namen.at(i));
+    QVERIFY(stap.visible());
+    QCOMPARE(stap.caption(), knopTekst);
+    child::click(stap);
+    QVERIFY(!stap.visible());
+    QCOMPARE(lbl(w, "lbl" + namen.at(i)).caption(), stapTekst);
 }
 
 } // namespace veldtest
