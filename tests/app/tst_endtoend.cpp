@@ -68,32 +68,33 @@ void tellenOpHonderdveld(Form& f, R& s)
     QCOMPARE(tekst(f, "lbljuist"), "45 + 7 = 52" + P + P + "52 - 7 = 45");
 }
 
-// A sum on the hundred field: the tens step, the units step, then the result's cell.
-void somOpHonderdveld(Form& f, R& s, const QList<double>& trekking, const QString& vraag, int uitkomst,
-                      const QString& juist)
+// A sum on a number field: the steps in order (the step buttons, on the thousand field also the hundred
+// of the result opened), then the result's cell, which draws reward picture `prent`.
+void somOpVeld(Form& f, R& s, const QList<double>& trekking, const QString& vraag, const QStringList& stappen,
+               int uitkomst, int prent, const QString& juist)
 {
     for (double d : trekking)
         s.then({d});
     klik(f, "cmdstart");
     QCOMPARE(tekst(f, "lblstart"), vraag);
     QVERIFY(!knop(f, "cmdstop").visible());
-    klik(f, "cmdHweg");
-    klik(f, "cmdTweg");
-    s.then({R::index(7, 9)});
+    for (const QString& stap : stappen)
+        klik(f, stap);
+    s.then({R::index(prent, 9)});
     klik(f, element("lbl100veld", uitkomst));
     QCOMPARE(lbl(f, "lblstart").backColor(), 65280u);
     QCOMPARE(tekst(f, "lbljuist"), juist);
-    QVERIFY(child::find(f, "imgok(7)").visible());
+    QVERIFY(child::find(f, element("imgok", prent)).visible());
 }
 void plusOpHonderdveld(Form& f, R& s)
 {
-    somOpHonderdveld(f, s, {R::draw(3, 5), R::draw(2, 4), R::draw(4, 5), R::draw(3, 4)}, "34 + 23 = ? ", 57,
-                     "34 + 23 = 57");
+    somOpVeld(f, s, {R::draw(3, 5), R::draw(2, 4), R::draw(4, 5), R::draw(3, 4)}, "34 + 23 = ? ",
+              {"cmdHweg", "cmdTweg"}, 57, 7, "34 + 23 = 57");
 }
 void minOpHonderdveld(Form& f, R& s)
 {
-    somOpHonderdveld(f, s, {R::draw(5, 9), R::draw(2, 4), R::draw(2, 9), R::draw(4, 4)}, "52 - 24 = ? ", 28,
-                     "52 - 24 = 28");
+    somOpVeld(f, s, {R::draw(5, 9), R::draw(2, 4), R::draw(2, 9), R::draw(4, 4)}, "52 - 24 = ? ",
+              {"cmdHweg", "cmdTweg"}, 28, 7, "52 - 24 = 28");
 }
 
 // The thousand field: the hundred of the result is opened through the bar, then its cell clicked.
@@ -112,33 +113,15 @@ void zoekOpDuizendveld(Form& f, R& s)
     QCOMPARE(lbl(f, "lblstart").backColor(), 65280u);
     QVERIFY(child::find(f, "imgok(1)").visible());
 }
-void somOpDuizendveld(Form& f, R& s, const QList<double>& trekking, const QString& vraag, int honderd, int uitkomst,
-                      const QString& juist)
-{
-    for (double d : trekking)
-        s.then({d});
-    klik(f, "cmdstart");
-    QCOMPARE(tekst(f, "lblstart"), vraag);
-    QVERIFY(!knop(f, "cmdstop").visible());
-    klik(f, "cmdHweg");
-    klik(f, "cmdTweg");
-    klik(f, "cmdEweg");
-    klik(f, honderdNaam(honderd));
-    s.then({R::index(4, 9)});
-    klik(f, element("lbl100veld", uitkomst));
-    QCOMPARE(lbl(f, "lblstart").backColor(), 65280u);
-    QCOMPARE(tekst(f, "lbljuist"), juist);
-    QVERIFY(child::find(f, "imgok(4)").visible());
-}
 void plusOpDuizendveld(Form& f, R& s)
 {
-    somOpDuizendveld(f, s, {R::draw(2, 5), R::draw(1, 4), R::draw(3, 5), R::draw(2, 4), R::draw(4, 5), R::draw(3, 4)},
-                     "234 + 123 = ? ", 4, 357, "234 + 123 =357");
+    somOpVeld(f, s, {R::draw(2, 5), R::draw(1, 4), R::draw(3, 5), R::draw(2, 4), R::draw(4, 5), R::draw(3, 4)},
+              "234 + 123 = ? ", {"cmdHweg", "cmdTweg", "cmdEweg", honderdNaam(4)}, 357, 4, "234 + 123 =357");
 }
 void minOpDuizendveld(Form& f, R& s)
 {
-    somOpDuizendveld(f, s, {R::draw(7, 9), R::draw(4, 8), R::draw(3, 9), R::draw(1, 8), R::draw(5, 9), R::draw(2, 8)},
-                     "735 - 412 = ? ", 4, 323, "735 - 412 =323");
+    somOpVeld(f, s, {R::draw(7, 9), R::draw(4, 8), R::draw(3, 9), R::draw(1, 8), R::draw(5, 9), R::draw(2, 8)},
+              "735 - 412 = ? ", {"cmdHweg", "cmdTweg", "cmdEweg", honderdNaam(4)}, 323, 4, "735 - 412 =323");
 }
 
 // The bead string: the bird jumps to the ten and on; stop shows once the sum is written.
