@@ -1,7 +1,7 @@
 #pragma once
 
 // What the tests of the block windows share: finding controls, reading which pictures are shown,
-// free places of the areas and the check of an answer.
+// the free place of the H area, putting the new hundred there and the check of an answer.
 #include "child.h"
 #include "forms/registry.h"
 #include "lees.h"
