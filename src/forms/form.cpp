@@ -1,8 +1,8 @@
 #include "forms/form.h"
 
 #include "forms/fonts.h"
-#include "forms/platformtexts.h"
 #include "forms/mdiframe.h"
+#include "forms/platformtexts.h"
 #include "forms/pointer.h"
 #include "forms/registry.h"
 
@@ -90,15 +90,18 @@ void Form::settleBuilt()
 void Form::adopt(std::unique_ptr<Control> control)
 {
     QWidget* w = control->widget_;
-    const QString objectName =
-        control->index() < 0 ? control->name() : QStringLiteral("%1(%2)").arg(control->name()).arg(control->index());
-    w->setObjectName(objectName);
+    w->setObjectName(control->index() < 0
+                         ? control->name()
+                         : control->name() + QLatin1Char('(') + QString::number(control->index()) + QLatin1Char(')'));
     w->setMouseTracking(true);
     w->installEventFilter(this);
     if (control->layer() == Layer::Graphic || dynamic_cast<Frame*>(control.get()))
         w->setFocusPolicy(Qt::NoFocus);
     control->setStackKey(nextStackKey_++);
-    w->setVisible(true);
+    // A widget built into a window or frame that is not on the screen yet shows with it by itself; only
+    // one built into what already shows has to be shown.
+    if (w->parentWidget()->isVisible())
+        w->setVisible(true);
     if (control->container_)
         control->applyEnabled();
     byWidget_.insert(w, control.get());

@@ -12,11 +12,11 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
-#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -134,6 +134,13 @@ int pixelsOf(const Control& control, QColor colour)
     return count;
 }
 
+// The colour a child sees in the bottom-right corner of a control, clear of a caption written from the top.
+QColor cornerOf(const Control& control)
+{
+    const QImage picture = control.widget()->grab().toImage();
+    return picture.pixelColor(picture.width() - 1, picture.height() - 1);
+}
+
 // The bounding box of what is written on a control: every pixel that differs from its top-left one.
 QRect inkOf(const Control& control, QPoint backAt = {0, 0})
 {
@@ -213,7 +220,7 @@ private slots:
         QCOMPARE(bgr(0x80000005), QColor(255, 255, 255));
         bench->lbldoel.setBackColor(255);
         QCOMPARE(bench->lbldoel.backColor(), 255u);
-        QCOMPARE(bench->lbldoel.widget()->palette().color(QPalette::Window), QColor(255, 0, 0));
+        QCOMPARE(cornerOf(bench->lbldoel), QColor(255, 0, 0));
     }
 
     void loadOnceActivateOnShow()
@@ -348,7 +355,7 @@ private slots:
         child::click(bench->lblin);
         child::moveOver(bench->lblin);
         QVERIFY2(bench->log.isEmpty(), qPrintable(bench->log.join("; ")));
-        QCOMPARE(bench->lblin.widget()->palette().color(QPalette::Window), bgr(0x336600));
+        QCOMPARE(cornerOf(bench->lblin), bgr(0x336600));
         QVERIFY(bench->lblin.enabled());
     }
 
