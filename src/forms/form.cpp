@@ -98,6 +98,10 @@ void Form::adopt(std::unique_ptr<Control> control)
     if (control->layer() == Layer::Graphic || dynamic_cast<Frame*>(control.get()))
         w->setFocusPolicy(Qt::NoFocus);
     control->setStackKey(nextStackKey_++);
+    // The newest graphic control lies behind all others of its container, as its design key says. Put there
+    // at once, it needs no raising when the window restacks before it shows.
+    if (control->layer() == Layer::Graphic && !isVisible())
+        w->lower();
     // A widget built into a window or frame that is not on the screen yet shows with it by itself; only
     // one built into what already shows has to be shown.
     if (w->parentWidget()->isVisible())
@@ -142,15 +146,25 @@ void Form::restack(QWidget* container)
 {
     std::vector<Control*> siblings;
     for (auto& c : controls_)
-        if (c->widget()->parentWidget() == container)
+        if (c->widget_->parentWidget() == container)
             siblings.push_back(c.get());
     std::sort(siblings.begin(), siblings.end(), [](const Control* a, const Control* b) {
         if (a->layer() != b->layer())
             return a->layer() == Layer::Windowed;
         return a->stackKey() < b->stackKey();
     });
-    for (auto it = siblings.rbegin(); it != siblings.rend(); ++it)
-        (*it)->widget()->raise();
+    // Qt keeps children from back to front. Those already lying in their place at the back stay; from the
+    // first one out of place on, each is raised in turn.
+    std::size_t inPlace = 0;
+    for (QObject* child : container->children()) {
+        if (inPlace == siblings.size() || !child->isWidgetType() || !byWidget_.contains(static_cast<QWidget*>(child)))
+            continue;
+        if (child != siblings[siblings.size() - 1 - inPlace]->widget_)
+            break;
+        ++inPlace;
+    }
+    for (std::size_t i = siblings.size() - inPlace; i-- > 0;)
+        siblings[i]->widget_->raise();
     if (container == this)
         pointer_->keepOutlineInFront();
 }
