@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QStringBuilder>
 #include <algorithm>
 
 namespace forms {
@@ -90,11 +91,12 @@ void Form::settleBuilt()
 void Form::adopt(std::unique_ptr<Control> control)
 {
     QWidget* w = control->widget_;
-    w->setObjectName(control->index() < 0
-                         ? control->name()
-                         : control->name() + QLatin1Char('(') + QString::number(control->index()) + QLatin1Char(')'));
+    if (control->index() < 0)
+        w->setObjectName(control->name());
+    else
+        w->setObjectName(
+            QString(control->name() % QLatin1Char('(') % QString::number(control->index()) % QLatin1Char(')')));
     w->setMouseTracking(true);
-    w->installEventFilter(this);
     if (control->layer() == Layer::Graphic || dynamic_cast<Frame*>(control.get()))
         w->setFocusPolicy(Qt::NoFocus);
     control->setStackKey(nextStackKey_++);
@@ -108,6 +110,8 @@ void Form::adopt(std::unique_ptr<Control> control)
         w->setVisible(true);
     if (control->container_)
         control->applyEnabled();
+    // Only the pointer's events concern the window, so the ones above need not pass it.
+    w->installEventFilter(this);
     byWidget_.insert(w, control.get());
     controls_.push_back(std::move(control));
     stackDirty_ = true;
