@@ -744,6 +744,24 @@ private slots:
         QCOMPARE(inkOf(l, QPoint(w / 2, l.widget()->height() / 2)), l.widget()->rect());
     }
 
+    // On an open window a label shows each colour it is given: its border in the fore colour around its back
+    // colour; made transparent, it shows the window behind it.
+    void labelsShowTheirColoursAndBorder()
+    {
+        bench->Show();
+        Label& l = bench->lbldoel;
+        l.border();
+        l.setForeColor(0x0000FF);
+        l.setBackColor(0x00FF00);
+        const QRect r = l.widget()->geometry();
+        const QImage seen = bench->grab().toImage();
+        QCOMPARE(seen.pixelColor(r.topLeft()), bgr(0x0000FF));
+        QCOMPARE(seen.pixelColor(r.bottomRight()), bgr(0x0000FF));
+        QCOMPARE(seen.pixelColor(r.bottomRight() - QPoint(1, 1)), bgr(0x00FF00));
+        l.transparent();
+        QCOMPARE(bench->grab().toImage().pixelColor(r.bottomRight() - QPoint(1, 1)), bgr(0xFFFFFF));
+    }
+
     void mouseDownAndUpCarryTheButton_data()
     {
         QTest::addColumn<Qt::MouseButton>("button");
