@@ -50,6 +50,11 @@ Form::Form(const QString& name, const QString& caption, int clientWidth, int cli
     setObjectName(name);
     setWindowTitle(caption);
     setFixedSize(toPixels(clientWidth), toPixels(clientHeight));
+    // The window keeps the screen it starts on until it is shown (the windows centre themselves on the
+    // primary screen). Named once here, each of its thousand controls need not look the screen up again
+    // for its font's resolution; once shown, the window follows the screen it lies on, as before.
+    if (isWindow())
+        setScreen(screen());
     setMouseTracking(true);
     installEventFilter(this);
     setBackColor(backColour);
