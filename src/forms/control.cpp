@@ -4,6 +4,9 @@
 #include "forms/form.h"
 #include "forms/pointer.h"
 
+#include <map>
+#include <tuple>
+
 namespace forms {
 
 Control::Control(Form& form, QWidget* widget, QString name, int index, Layer layer)
@@ -136,11 +139,19 @@ void Control::applyColours()
 
 void Control::setFont(const QString& name, double size, bool bold, bool italic)
 {
-    QFont f(name);
-    f.setPointSizeF(size);
-    f.setBold(bold);
-    f.setItalic(italic);
-    widget_->setFont(f);
+    // Windows give hundreds of controls the same few fonts: each is built once and then shared.
+    using Key = std::tuple<QString, double, bool, bool>;
+    static std::map<Key, QFont> made;
+    Key key{name, size, bold, italic};
+    auto found = made.find(key);
+    if (found == made.end()) {
+        QFont f(name);
+        f.setPointSizeF(size);
+        f.setBold(bold);
+        f.setItalic(italic);
+        found = made.emplace(std::move(key), f).first;
+    }
+    widget_->setFont(found->second);
 }
 
 void Control::setFontSize(double size)

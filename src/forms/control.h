@@ -155,7 +155,7 @@ private:
     DragMode dragMode_ = DragMode::Manual;
     int stackKey_ = 0;
     // While the window builds the control (until it builds the next one, loads or shows), its colours
-    // are only recorded: a cell given its default, back and fore colours then sets its palette once.
+    // are only recorded: a control given its default, back and fore colours then applies them once.
     bool building_ = true;
     bool coloursGiven_ = false;
 

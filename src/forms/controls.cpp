@@ -7,7 +7,6 @@
 #include <QAccessibleWidget>
 #include <QDateTime>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -109,22 +108,33 @@ protected:
     }
 };
 
-// A label's text as the windows were designed for: each line follows the previous one at the font's own
-// height, without the extra line gap Qt would add, so a label full of lines still shows its last line.
-class LabelWidget : public QLabel {
+// A label paints itself from its control's design values: back colour (unless transparent), a single
+// border in its fore colour, and its text. Each line follows the previous one at the font's own height,
+// without the extra line gap Qt would add, so a label full of lines still shows its last line. A plain
+// widget with no palette of its own is far cheaper to build than Qt's label, and windows hold a thousand.
+class LabelWidget : public QWidget {
 public:
-    using QLabel::QLabel;
+    LabelWidget(QWidget* parent, const Label& label) : QWidget(parent), label(label) {}
+
+    const Label& label;
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        drawFrame(&p);
-        const QRect area = contentsRect();
-        QString shown = text();
+        if (!label.isTransparent())
+            p.fillRect(rect(), bgr(label.backColor()));
+        const QColor fore = bgr(label.foreColor());
+        QRect area = rect();
+        if (label.hasBorder()) {
+            p.setPen(fore);
+            p.drawRect(area.adjusted(0, 0, -1, -1));
+            area.adjust(1, 1, -1, -1);
+        }
+        QString shown = shownText(label.caption());
         shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
-        QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
-        option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+        QTextOption option(horizontal(label.alignment()));
+        option.setWrapMode(QTextOption::WordWrap);
         QTextLayout layout(shown, font(), this);
         layout.setTextOption(option);
         const QFontMetricsF metrics(font(), this);
@@ -138,8 +148,22 @@ protected:
         }
         layout.endLayout();
         p.setClipRect(area);
-        p.setPen(palette().color(foregroundRole()));
+        p.setPen(fore);
         layout.draw(&p, area.topLeft());
+    }
+};
+
+// What a screen reader hears of a label: its text, unless the window named it otherwise.
+class LabelAccessible : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(LabelWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        QString said = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && said.isEmpty())
+            said = shownText(static_cast<LabelWidget*>(widget())->label.caption());
+        return said;
     }
 };
 
@@ -196,6 +220,7 @@ public:
     bool hasBorder = true;
     std::uint32_t borderColour = 0; // as designed, &HBBGGRR
     int borderWidth = 1;
+    std::optional<QColor> fill; // the back colour, once given; before that, what the shape lies on
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -210,7 +235,7 @@ protected:
         const double half = hasBorder ? borderWidth / 2.0 : 0.0;
         r.adjust(half, half, -half, -half);
         p.setPen(hasBorder ? QPen(bgr(borderColour), borderWidth) : Qt::NoPen);
-        p.setBrush(opaque ? QBrush(palette().color(QPalette::Window)) : Qt::NoBrush);
+        p.setBrush(opaque ? QBrush(fill.value_or(palette().color(QPalette::Window))) : Qt::NoBrush);
         switch (kind) {
         case ShapeKind::Rectangle:
         case ShapeKind::Square:
@@ -248,9 +273,11 @@ protected:
 };
 
 // Our own painted controls tell accessibility what they are; Qt's generic interface would call
-// them plain client areas. Labels, buttons and text boxes are Qt's own and need nothing here.
+// them plain client areas. Buttons and text boxes are Qt's own and need nothing here.
 QAccessibleInterface* accessibleFor(const QString&, QObject* object)
 {
+    if (auto* label = dynamic_cast<LabelWidget*>(object))
+        return new LabelAccessible(label);
     if (auto* picture = dynamic_cast<ImageWidget*>(object))
         return new QAccessibleWidget(picture, QAccessible::Graphic);
     if (auto* frame = dynamic_cast<FrameWidget*>(object))
@@ -271,56 +298,54 @@ bool manualClock = false;
 // ---- Label
 
 Label::Label(Form& form, const QString& name, int index, const Twips& place)
-    : Styled(form, new LabelWidget(newParent(form)), name, index, Layer::Graphic)
+    : Styled(form, new LabelWidget(newParent(form), *this), name, index, Layer::Graphic)
 {
-    QLabel* l = label();
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    l->setMargin(0);
-    l->setIndent(0);
-    l->setAutoFillBackground(true);
+    installAccessibility();
+    widget_->setAttribute(Qt::WA_OpaquePaintEvent); // it fills itself, unless it is made transparent
     setForeColor(0x80000012);
     setBackColor(0x8000000F);
     move(place);
 }
 
-QLabel* Label::label() const
-{
-    return static_cast<QLabel*>(widget_);
-}
-
 Label& Label::setCaption(const QString& caption)
 {
+    if (caption == caption_)
+        return *this;
     caption_ = caption;
-    label()->setText(shownText(caption));
+    widget_->update();
+    if (QAccessible::isActive() && widget_->accessibleName().isEmpty()) {
+        QAccessibleEvent event(widget_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
     return *this;
 }
 
 Label& Label::align(Align alignment)
 {
-    label()->setAlignment(Qt::AlignTop | horizontal(alignment));
+    align_ = alignment;
+    widget_->update();
     return *this;
 }
 
 Label& Label::border(bool single)
 {
-    label()->setFrameShape(single ? QFrame::Box : QFrame::NoFrame);
-    label()->setLineWidth(1);
+    border_ = single;
+    widget_->update();
     return *this;
 }
 
 Label& Label::transparent()
 {
     transparent_ = true;
-    label()->setAutoFillBackground(false);
+    widget_->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    widget_->update();
     return *this;
 }
 
+// Painted straight from the stored colours: no palette to build, resolve or propagate.
 void Label::applyColours()
 {
-    Control::applyColours();
-    label()->setAutoFillBackground(!transparent_);
+    widget_->update();
 }
 
 // ---- CommandButton
@@ -554,6 +579,13 @@ Shape& Shape::borderWidth(int pixels)
     shapeOf(widget_)->borderWidth = pixels;
     widget_->update();
     return *this;
+}
+
+// Painted straight from the stored colour, as labels are.
+void Shape::applyColours()
+{
+    shapeOf(widget_)->fill = bgr(backColor());
+    widget_->update();
 }
 
 Shape& Shape::noBorder()

@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <vector>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QProgressBar;
@@ -34,10 +33,15 @@ public:
     Label& border(bool single = true);
     Label& transparent();
 
+    Align alignment() const { return align_; }
+    bool hasBorder() const { return border_; }
+    bool isTransparent() const { return transparent_; }
+
 private:
     void applyColours() override;
-    QLabel* label() const;
     QString caption_;
+    Align align_ = Align::Left;
+    bool border_ = false;
     bool transparent_ = false;
 };
 
@@ -111,6 +115,9 @@ public:
     std::uint32_t borderColor() const;
     Shape& borderWidth(int pixels);
     Shape& noBorder();
+
+private:
+    void applyColours() override;
 };
 
 // A straight line from (X1, Y1) to (X2, Y2) in twips; it takes no pointer events.

@@ -1,8 +1,8 @@
 #include "forms/form.h"
 
 #include "forms/fonts.h"
-#include "forms/platformtexts.h"
 #include "forms/mdiframe.h"
+#include "forms/platformtexts.h"
 #include "forms/pointer.h"
 #include "forms/registry.h"
 
@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QStringBuilder>
 #include <algorithm>
 
 namespace forms {
@@ -51,6 +52,11 @@ Form::Form(const QString& name, const QString& caption, int clientWidth, int cli
     setObjectName(name);
     setWindowTitle(caption);
     setFixedSize(toPixels(clientWidth), toPixels(clientHeight));
+    // The window keeps the screen it starts on until it is shown (the windows centre themselves on the
+    // primary screen). Named once here, each of its thousand controls need not look the screen up again
+    // for its font's resolution; once shown, the window follows the screen it lies on, as before.
+    if (isWindow())
+        setScreen(screen());
     setMouseTracking(true);
     installEventFilter(this);
     setBackColor(backColour);
@@ -92,17 +98,27 @@ void Form::settleBuilt()
 void Form::adopt(std::unique_ptr<Control> control)
 {
     QWidget* w = control->widget_;
-    const QString objectName =
-        control->index() < 0 ? control->name() : QStringLiteral("%1(%2)").arg(control->name()).arg(control->index());
-    w->setObjectName(objectName);
+    if (control->index() < 0)
+        w->setObjectName(control->name());
+    else
+        w->setObjectName(
+            QString(control->name() % QLatin1Char('(') % QString::number(control->index()) % QLatin1Char(')')));
     w->setMouseTracking(true);
-    w->installEventFilter(this);
     if (control->layer() == Layer::Graphic || dynamic_cast<Frame*>(control.get()))
         w->setFocusPolicy(Qt::NoFocus);
     control->setStackKey(nextStackKey_++);
-    w->setVisible(true);
+    // The newest graphic control lies behind all others of its container, as its design key says. Put there
+    // at once, it needs no raising when the window restacks before it shows.
+    if (control->layer() == Layer::Graphic && !isVisible())
+        w->lower();
+    // A widget built into a window or frame that is not on the screen yet shows with it by itself; only
+    // one built into what already shows has to be shown.
+    if (w->parentWidget()->isVisible())
+        w->setVisible(true);
     if (control->container_)
         control->applyEnabled();
+    // Only the pointer's events concern the window, so the ones above need not pass it.
+    w->installEventFilter(this);
     byWidget_.insert(w, control.get());
     controls_.push_back(std::move(control));
     stackDirty_ = true;
@@ -141,15 +157,25 @@ void Form::restack(QWidget* container)
 {
     std::vector<Control*> siblings;
     for (auto& c : controls_)
-        if (c->widget()->parentWidget() == container)
+        if (c->widget_->parentWidget() == container)
             siblings.push_back(c.get());
     std::sort(siblings.begin(), siblings.end(), [](const Control* a, const Control* b) {
         if (a->layer() != b->layer())
             return a->layer() == Layer::Windowed;
         return a->stackKey() < b->stackKey();
     });
-    for (auto it = siblings.rbegin(); it != siblings.rend(); ++it)
-        (*it)->widget()->raise();
+    // Qt keeps children from back to front. Those already lying in their place at the back stay; from the
+    // first one out of place on, each is raised in turn.
+    std::size_t inPlace = 0;
+    for (QObject* child : container->children()) {
+        if (inPlace == siblings.size() || !child->isWidgetType() || !byWidget_.contains(static_cast<QWidget*>(child)))
+            continue;
+        if (child != siblings[siblings.size() - 1 - inPlace]->widget_)
+            break;
+        ++inPlace;
+    }
+    for (std::size_t i = siblings.size() - inPlace; i-- > 0;)
+        siblings[i]->widget_->raise();
     if (container == this)
         pointer_->keepOutlineInFront();
 }

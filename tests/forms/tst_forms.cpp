@@ -12,11 +12,11 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
-#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -134,6 +134,13 @@ int pixelsOf(const Control& control, QColor colour)
     return count;
 }
 
+// The colour a child sees in the bottom-right corner of a control, clear of a caption written from the top.
+QColor cornerOf(const Control& control)
+{
+    const QImage picture = control.widget()->grab().toImage();
+    return picture.pixelColor(picture.width() - 1, picture.height() - 1);
+}
+
 // The bounding box of what is written on a control: every pixel that differs from its top-left one.
 QRect inkOf(const Control& control, QPoint backAt = {0, 0})
 {
@@ -213,7 +220,7 @@ private slots:
         QCOMPARE(bgr(0x80000005), QColor(255, 255, 255));
         bench->lbldoel.setBackColor(255);
         QCOMPARE(bench->lbldoel.backColor(), 255u);
-        QCOMPARE(bench->lbldoel.widget()->palette().color(QPalette::Window), QColor(255, 0, 0));
+        QCOMPARE(cornerOf(bench->lbldoel), QColor(255, 0, 0));
     }
 
     void loadOnceActivateOnShow()
@@ -367,7 +374,7 @@ private slots:
         child::click(bench->lblin);
         child::moveOver(bench->lblin);
         QVERIFY2(bench->log.isEmpty(), qPrintable(bench->log.join("; ")));
-        QCOMPARE(bench->lblin.widget()->palette().color(QPalette::Window), bgr(0x336600));
+        QCOMPARE(cornerOf(bench->lblin), bgr(0x336600));
         QVERIFY(bench->lblin.enabled());
     }
 
@@ -754,6 +761,24 @@ private slots:
         QCOMPARE(inkOf(l), QRect());
         l.border();
         QCOMPARE(inkOf(l, QPoint(w / 2, l.widget()->height() / 2)), l.widget()->rect());
+    }
+
+    // On an open window a label shows each colour it is given: its border in the fore colour around its back
+    // colour; made transparent, it shows the window behind it.
+    void labelsShowTheirColoursAndBorder()
+    {
+        bench->Show();
+        Label& l = bench->lbldoel;
+        l.border();
+        l.setForeColor(0x0000FF);
+        l.setBackColor(0x00FF00);
+        const QRect r = l.widget()->geometry();
+        const QImage seen = bench->grab().toImage();
+        QCOMPARE(seen.pixelColor(r.topLeft()), bgr(0x0000FF));
+        QCOMPARE(seen.pixelColor(r.bottomRight()), bgr(0x0000FF));
+        QCOMPARE(seen.pixelColor(r.bottomRight() - QPoint(1, 1)), bgr(0x00FF00));
+        l.transparent();
+        QCOMPARE(bench->grab().toImage().pixelColor(r.bottomRight() - QPoint(1, 1)), bgr(0xFFFFFF));
     }
 
     void mouseDownAndUpCarryTheButton_data()
