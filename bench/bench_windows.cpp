@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -33,13 +34,55 @@ namespace {
 constexpr int thousandWidth = 11880;
 constexpr int thousandHeight = 7935;
 
+// Shows the window and returns once its first paint is done: the window system answers the showing
+// with an expose, and only then does the window paint, so one turn of the event loop is not enough.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(const QWidget& window) : window_(window) { qApp->installEventFilter(this); }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched == &window_)
+            painted = true;
+        return false;
+    }
+
+private:
+    const QWidget& window_;
+};
+
+void showUntilPainted(forms::Form& window)
+{
+    PaintWatch watch(window);
+    window.Show();
+    // A window inside the frame paints only when the frame is on the screen.
+    const bool onScreen = window.window()->isVisible();
+    QElapsedTimer waited;
+    waited.start();
+    while (onScreen && !watch.painted && waited.elapsed() < 2000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QApplication::processEvents(); // what the same expose left to do, the flush to the screen
+}
+
+// The child waits from the click to the first paint; tearing the window down later is not part of it.
+void closeUntimed(benchmark::State& state, std::unique_ptr<forms::Form> window)
+{
+    state.PauseTiming();
+    window.reset();
+    QApplication::processEvents();
+    state.ResumeTiming();
+}
+
 // An empty window of the thousand field's size: what every window's first opening is compared with.
 void openEmptyForm(benchmark::State& state)
 {
     for (auto _ : state) {
-        forms::Form window("frmleeg", "leeg", thousandWidth, thousandHeight, 0xFFFFFF);
-        window.Show();
-        QApplication::processEvents();
+        auto window = std::make_unique<forms::Form>("frmleeg", "leeg", thousandWidth, thousandHeight, 0xFFFFFF);
+        showUntilPainted(*window);
+        closeUntimed(state, std::move(window));
     }
 }
 BENCHMARK(openEmptyForm)->Unit(benchmark::kMillisecond);
@@ -48,10 +91,9 @@ BENCHMARK(openEmptyForm)->Unit(benchmark::kMillisecond);
 void openThousandField(benchmark::State& state)
 {
     for (auto _ : state) {
-        fields::frmduizendveldmin window;
-        window.Show();
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(window.controls().size());
+        auto window = std::make_unique<fields::frmduizendveldmin>();
+        showUntilPainted(*window);
+        closeUntimed(state, std::move(window));
     }
 }
 BENCHMARK(openThousandField)->Unit(benchmark::kMillisecond);
@@ -86,8 +128,7 @@ void openWindow(benchmark::State& state, const QString& name)
 {
     auto& registry = forms::Registry::instance();
     for (auto _ : state) {
-        registry.form(name).Show();
-        QApplication::processEvents();
+        showUntilPainted(registry.form(name));
         state.PauseTiming();
         registry.closeAll();
         state.ResumeTiming();
