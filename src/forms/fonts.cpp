@@ -4,11 +4,39 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <dlfcn.h>
+#include <thread>
 
 namespace forms {
 
 namespace {
+
 QStringList loaded;
+
+// Joined before the fonts are set up, and at the latest when the program ends.
+struct ConfigurationReader {
+    std::thread thread;
+    void wait()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+    ~ConfigurationReader() { wait(); }
+} configurationReader;
+
+} // namespace
+
+void startReadingFontConfiguration()
+{
+    static bool started = false;
+    if (started)
+        return;
+    started = true;
+    // Qt reads the configuration through fontconfig, which it has loaded already; fontconfig keeps what it
+    // read for everyone in the process, and two readers at once would only both do the work.
+    using Init = int (*)();
+    if (auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
+        configurationReader.thread = std::thread(init);
 }
 
 void setUpFonts()
@@ -17,6 +45,7 @@ void setUpFonts()
     if (done)
         return;
     done = true;
+    configurationReader.wait();
     const QDir fonts(QStringLiteral(":/fonts"));
     for (const QString& file : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
         const int id = QFontDatabase::addApplicationFont(fonts.filePath(file));
