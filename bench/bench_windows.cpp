@@ -53,12 +53,22 @@ void openThousandField(benchmark::State& state)
 }
 BENCHMARK(openThousandField)->Unit(benchmark::kMillisecond);
 
+// Shows an empty main window maximised, filling the screen as the frame does: without a window manager a
+// maximise request goes unanswered and the window would stay small, so it is placed as the frame places
+// itself.
+void showBare(QMainWindow& window)
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
+    window.showMaximized();
+}
+
 // A bare main window that fills the screen as the frame does.
 void showBareMainWindow(benchmark::State& state)
 {
     for (auto _ : state) {
         QMainWindow window;
-        window.showMaximized();
+        showBare(window);
         QApplication::processEvents();
     }
 }
@@ -175,13 +185,9 @@ int runChild(int argc, char** argv, const std::string& what)
     FirstPaintApplication application(argc, argv, what != "bare");
     QApplication::setQuitOnLastWindowClosed(false);
     QMainWindow bare;
-    if (what == "bare") {
-        // Without a window manager a maximise request goes unanswered and the window stays small; the
-        // frame fills the screen itself in that case, and so does the bare window.
-        if (QScreen* screen = QGuiApplication::primaryScreen())
-            bare.setGeometry(screen->availableGeometry());
-        bare.showMaximized();
-    } else
+    if (what == "bare")
+        showBare(bare);
+    else
         app::start();
     QApplication::exec();
     if (what == "all") {

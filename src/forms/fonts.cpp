@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QResource>
 #include <dlfcn.h>
 #include <thread>
 
@@ -23,6 +24,17 @@ struct ConfigurationReader {
     }
     ~ConfigurationReader() { wait(); }
 } configurationReader;
+
+// Registers a font of the program's resources. A font stored uncompressed is handed over where it lies in
+// the program, so that neither the font database nor the font engine copies it.
+int addFont(const QString& path)
+{
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return QFontDatabase::addApplicationFont(path);
+    return QFontDatabase::addApplicationFontFromData(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())));
+}
 
 } // namespace
 
@@ -48,7 +60,7 @@ void setUpFonts()
     configurationReader.wait();
     const QDir fonts(QStringLiteral(":/fonts"));
     for (const QString& file : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
-        const int id = QFontDatabase::addApplicationFont(fonts.filePath(file));
+        const int id = addFont(fonts.filePath(file));
         if (id < 0)
             qWarning("the font %s could not be loaded", qPrintable(file));
         for (const QString& family : QFontDatabase::applicationFontFamilies(id))

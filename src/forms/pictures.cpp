@@ -7,6 +7,7 @@
 #include <QPixmapCache>
 #include <QSet>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -50,6 +51,15 @@ bool exists(const QString& role)
 
 namespace {
 
+// Makes the pixels of exactly one colour transparent.
+void leaveOut(QImage& image, QRgb colour)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::replace(line, line + image.width(), colour, QRgb(0));
+    }
+}
+
 // The picture of a role rendered once for a size and pixel density: windows with hundreds of pictures
 // repaint them often, and rendering SVG each time is what made their repaints slow.
 void paintCached(QPainter& painter, const QString& role, const QRectF& target, std::optional<QRgb> mask)
@@ -80,12 +90,9 @@ void paintCached(QPainter& painter, const QString& role, const QRectF& target, s
         QPainter imagePainter(&image);
         r->render(&imagePainter, QRectF(QPointF(0, 0), QSizeF(pixels) / ratio));
         imagePainter.end();
-        if (mask) { // the mask colour is left out, so that the button's own colour shows there
-            QImage holes = image.createMaskFromColor(*mask, Qt::MaskInColor);
-            holes.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)}); // opaque, except where the colour was
-            image.setAlphaChannel(holes.convertToFormat(QImage::Format_Grayscale8));
-        }
-        face = QPixmap::fromImage(image);
+        if (mask) // the mask colour is left out, so that the button's own colour shows there
+            leaveOut(image, *mask);
+        face = QPixmap::fromImage(std::move(image)); // converted where it lies, not into a copy
         face.setDevicePixelRatio(ratio);
         QPixmapCache::insert(key, face);
     }
