@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -147,6 +148,8 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override
     {
+        if (QThread::currentThread() != thread()) // events of Qt's own threads are no part of a paint
+            return QApplication::notify(receiver, event);
         if (!reached_ && event->type() == QEvent::Paint && (!programWindow_ || inProgramWindow(receiver)))
             reached_ = true;
         ++depth_;

@@ -134,7 +134,7 @@ void start()
     QApplication::setApplicationName(QStringLiteral("rekenen"));
     QApplication::setQuitOnLastWindowClosed(false);
     forms::startPreparingDesktop();
-    forms::setUpFonts();
+    forms::startSettingUpFonts();
     forms::setUpPlatformTexts();
     registerWindows();
     forms::Registry::instance().frame().Show();

@@ -4,14 +4,17 @@
 
 namespace forms {
 
-// Reads the desktop's font configuration on a thread of its own while the program connects to the
-// display: reading it takes about as long, and every text waits for it. Call it first thing, before the
-// application object exists; setUpFonts() waits for it to finish.
-void startReadingFontConfiguration();
-
 // The windows name Arial and MS Sans Serif: both are drawn with Liberation Sans, which has Arial's
 // metrics. The program carries that font itself, so layouts do not depend on the fonts of the desktop.
+// Every window makes sure of it before it is built, and the frame before it is shown.
 void setUpFonts();
+
+// Setting up the fonts at start-up, on worker threads while the program builds its frame; setUpFonts()
+// then waits for what is not done yet. The desktop's font configuration is read first, while the program
+// connects to the display, which takes about as long: call startReadingFontConfiguration() before the
+// application object exists, and startSettingUpFonts() once it does, before any window is made.
+void startReadingFontConfiguration();
+void startSettingUpFonts();
 
 // The families the program loaded from its own resources.
 QStringList bundledFontFamilies();
