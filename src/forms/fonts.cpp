@@ -91,6 +91,12 @@ void setUpFonts()
     nameTheFonts();
 }
 
+void waitForBundledFonts()
+{
+    if (fontsAdded.valid())
+        fontsAdded.wait();
+}
+
 QStringList bundledFontFamilies()
 {
     return loaded;

@@ -15,6 +15,8 @@ void setUpFonts();
 // application object exists, and startSettingUpFonts() once it does, before any window is made.
 void startReadingFontConfiguration();
 void startSettingUpFonts();
+// For a worker thread that draws text: waits until the bundled fonts are in the font database.
+void waitForBundledFonts();
 
 // The families the program loaded from its own resources.
 QStringList bundledFontFamilies();
