@@ -12,7 +12,8 @@ void setUpFonts();
 // Setting up the fonts at start-up, on worker threads while the program builds its frame; setUpFonts()
 // then waits for what is not done yet. The desktop's font configuration is read first, while the program
 // connects to the display, which takes about as long: call startReadingFontConfiguration() before the
-// application object exists, and startSettingUpFonts() once it does, before any window is made.
+// application object exists, and startSettingUpFonts() once it does, before the frame is built (the frame
+// measures no text until it is shown).
 void startReadingFontConfiguration();
 void startSettingUpFonts();
 // For a worker thread that draws text: waits until the bundled fonts are in the font database.
