@@ -45,6 +45,7 @@ void addBundledFonts()
             if (!loaded.contains(family))
                 loaded << family;
     }
+    QFontDatabase::families(); // the desktop's fonts are listed once, on the first look-up after the adding
 }
 
 // Families are looked up only when a text is measured or drawn, so these hold before the fonts are added.
