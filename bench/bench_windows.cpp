@@ -18,7 +18,9 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -98,12 +100,22 @@ void openThousandField(benchmark::State& state)
 }
 BENCHMARK(openThousandField)->Unit(benchmark::kMillisecond);
 
+// Shows an empty main window maximised, filling the screen as the frame does: without a window manager a
+// maximise request goes unanswered and the window would stay small, so it is placed as the frame places
+// itself.
+void showBare(QMainWindow& window)
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
+    window.showMaximized();
+}
+
 // A bare main window that fills the screen as the frame does.
 void showBareMainWindow(benchmark::State& state)
 {
     for (auto _ : state) {
         QMainWindow window;
-        window.showMaximized();
+        showBare(window);
         QApplication::processEvents();
     }
 }
@@ -256,22 +268,33 @@ double cpuMilliseconds()
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
-// Says "painted" on the first paint in a window of the program (or of any widget, for the bare window).
-class FirstPaint : public QObject {
+// The application object of a start-up child. It says "painted" once the first paint that reached a window
+// of the program (or any widget, for the bare window) is over: Qt paints a whole window and hands it to
+// the display while it handles one window-system event, so when that event is done the window is on the
+// screen with everything in it drawn. Both children are timed at that same moment.
+class FirstPaintApplication : public QApplication {
 public:
-    explicit FirstPaint(bool programWindow) : programWindow_(programWindow) {}
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    FirstPaintApplication(int& argc, char** argv, bool programWindow)
+        : QApplication(argc, argv), programWindow_(programWindow)
     {
-        if (!painted && event->type() == QEvent::Paint && (!programWindow_ || inProgramWindow(watched))) {
-            painted = true;
+    }
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (QThread::currentThread() != thread()) // events of Qt's own threads are no part of a paint
+            return QApplication::notify(receiver, event);
+        if (!reached_ && event->type() == QEvent::Paint && (!programWindow_ || inProgramWindow(receiver)))
+            reached_ = true;
+        ++depth_;
+        const bool result = QApplication::notify(receiver, event);
+        --depth_;
+        if (reached_ && !painted_ && depth_ == 0) {
+            painted_ = true;
             std::printf("painted %.3f\n", cpuMilliseconds());
             std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, this, &QCoreApplication::quit);
         }
-        return false;
+        return result;
     }
 
 private:
@@ -284,22 +307,24 @@ private:
     }
 
     bool programWindow_;
+    bool reached_ = false;
+    bool painted_ = false;
+    int depth_ = 0;
 };
 
 // The child: "bare" shows an empty main window maximised, "welcome" starts as the program does, "all"
 // also opens every window once; each prints its first paint's CPU time and its memory, then ends.
-int runChild(const std::string& what)
+int runChild(int argc, char** argv, const std::string& what)
 {
-    FirstPaint firstPaint(what != "bare");
-    qApp->installEventFilter(&firstPaint);
+    if (what != "bare")
+        forms::startReadingFontConfiguration();
+    FirstPaintApplication application(argc, argv, what != "bare");
+    QApplication::setQuitOnLastWindowClosed(false);
     QMainWindow bare;
-    if (what == "bare") {
-        bare.showMaximized();
-    } else {
-        forms::setUpFonts();
-        app::registerWindows();
-        forms::Registry::instance().frame().Show();
-    }
+    if (what == "bare")
+        showBare(bare);
+    else
+        app::start();
     QApplication::exec();
     if (what == "all") {
         auto& registry = forms::Registry::instance();
@@ -439,11 +464,11 @@ public:
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
     for (int i = 1; i < argc; ++i)
         if (std::string(argv[i]).rfind("--child=", 0) == 0)
-            return runChild(std::string(argv[i]).substr(8));
+            return runChild(argc, argv, std::string(argv[i]).substr(8));
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
     forms::setUpFonts();
     app::registerWindows();
     forms::Registry::instance().setEndHandler([] {});

@@ -1,23 +1,15 @@
 #include "app/windows.h"
 #include "forms/fonts.h"
-#include "forms/mdiframe.h"
-#include "forms/platformtexts.h"
 #include "forms/registry.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    forms::startReadingFontConfiguration();
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("rekenen"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    forms::setUpFonts();
-    forms::setUpPlatformTexts();
-
-    app::registerWindows();
-    forms::Registry& windows = forms::Registry::instance();
-    windows.frame().Show();
+    app::start();
     const int result = QApplication::exec();
-    windows.closeAll();
+    forms::Registry::instance().closeAll();
     return result;
 }

@@ -28,6 +28,9 @@
 #include "fields/frmhonderdveldmin.h"
 #include "fields/frmhonderdveldplus.h"
 #include "fields/frmhonderdveldtel.h"
+#include "forms/desktop.h"
+#include "forms/fonts.h"
+#include "forms/platformtexts.h"
 #include "forms/registry.h"
 #include "muldiv/frmcijferdeel.h"
 #include "muldiv/frmcijferdelen.h"
@@ -48,6 +51,7 @@
 #include "shell/frmkiesbasis.h"
 #include "shell/frmmecenaat1.h"
 
+#include <QApplication>
 #include <memory>
 
 namespace app {
@@ -123,6 +127,17 @@ void registerWindows()
     windows.add("frmsleepdag", [] { return std::make_unique<calendar::frmsleepdag>(); });
     windows.add("frmsleepmaand", [] { return std::make_unique<calendar::frmsleepmaand>(); });
     windows.add("frmtijdsdag", [] { return std::make_unique<calendar::frmtijdsdag>(); });
+}
+
+void start()
+{
+    QApplication::setApplicationName(QStringLiteral("rekenen"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    forms::startPreparingDesktop();
+    forms::startSettingUpFonts();
+    forms::setUpPlatformTexts();
+    registerWindows();
+    forms::Registry::instance().frame().Show();
 }
 
 } // namespace app

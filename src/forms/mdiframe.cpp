@@ -1,5 +1,6 @@
 #include "forms/mdiframe.h"
 
+#include "forms/fonts.h"
 #include "forms/form.h"
 #include "forms/registry.h"
 
@@ -23,6 +24,7 @@ MdiFrame::MdiFrame(const QString& name, const QString& caption) : QMainWindow(nu
 
 void MdiFrame::Show()
 {
+    setUpFonts(); // the menu bar is measured as the frame is shown
     if (!loaded_) {
         loaded_ = true;
         Form_Load();

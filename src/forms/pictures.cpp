@@ -1,5 +1,7 @@
 #include "forms/pictures.h"
 
+#include "forms/fonts.h"
+
 #include <QFile>
 #include <QHash>
 #include <QPaintDevice>
@@ -7,6 +9,8 @@
 #include <QPixmapCache>
 #include <QSet>
 #include <QSvgRenderer>
+#include <algorithm>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -50,42 +54,74 @@ bool exists(const QString& role)
 
 namespace {
 
+// Makes the pixels of exactly one colour transparent.
+void leaveOut(QImage& image, QRgb colour)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::replace(line, line + image.width(), colour, QRgb(0));
+    }
+}
+
+QString keyOf(const QString& role, const QSize& pixels, qreal ratio, std::optional<QRgb> mask)
+{
+    return QStringLiteral("picture:%1:%2x%3@%4:%5")
+        .arg(role)
+        .arg(pixels.width())
+        .arg(pixels.height())
+        .arg(ratio)
+        .arg(mask ? qint64(*mask) : qint64(-1));
+}
+
+QImage render(QSvgRenderer& r, const QSize& pixels, qreal ratio, std::optional<QRgb> mask)
+{
+    QImage image(pixels, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(ratio);
+    QPainter imagePainter(&image);
+    r.render(&imagePainter, QRectF(QPointF(0, 0), QSizeF(pixels) / ratio));
+    imagePainter.end();
+    if (mask) // the mask colour is left out, so that the button's own colour shows there
+        leaveOut(image, *mask);
+    return image;
+}
+
+// Pictures being rendered on worker threads, by cache key; only the GUI thread uses this table.
+QHash<QString, std::shared_future<QImage>>& underway()
+{
+    static QHash<QString, std::shared_future<QImage>> pictures;
+    return pictures;
+}
+
 // The picture of a role rendered once for a size and pixel density: windows with hundreds of pictures
 // repaint them often, and rendering SVG each time is what made their repaints slow.
 void paintCached(QPainter& painter, const QString& role, const QRectF& target, std::optional<QRgb> mask)
 {
-    QSvgRenderer* r = renderer(role);
-    if (!r || target.isEmpty())
+    if (target.isEmpty())
         return;
     const QTransform& t = painter.worldTransform();
     if (!mask && t.type() > QTransform::TxTranslate) { // a scaled painter gets the picture at its own scale
-        r->render(&painter, target);
+        if (QSvgRenderer* r = renderer(role))
+            r->render(&painter, target);
         return;
     }
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const QSize pixels = (target.size() * ratio).toSize();
     if (pixels.isEmpty())
         return;
-    const QString key = QStringLiteral("picture:%1:%2x%3@%4:%5")
-                            .arg(role)
-                            .arg(pixels.width())
-                            .arg(pixels.height())
-                            .arg(ratio)
-                            .arg(mask ? qint64(*mask) : qint64(-1));
+    const QString key = keyOf(role, pixels, ratio, mask);
     QPixmap face;
     if (!QPixmapCache::find(key, &face)) {
-        QImage image(pixels, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        image.setDevicePixelRatio(ratio);
-        QPainter imagePainter(&image);
-        r->render(&imagePainter, QRectF(QPointF(0, 0), QSizeF(pixels) / ratio));
-        imagePainter.end();
-        if (mask) { // the mask colour is left out, so that the button's own colour shows there
-            QImage holes = image.createMaskFromColor(*mask, Qt::MaskInColor);
-            holes.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)}); // opaque, except where the colour was
-            image.setAlphaChannel(holes.convertToFormat(QImage::Format_Grayscale8));
+        QImage image;
+        if (auto prepared = underway().find(key); prepared != underway().end()) {
+            image = prepared->get();
+            underway().erase(prepared);
+        } else if (QSvgRenderer* r = renderer(role)) {
+            image = render(*r, pixels, ratio, mask);
+        } else {
+            return;
         }
-        face = QPixmap::fromImage(image);
+        face = QPixmap::fromImage(std::move(image)); // converted where it lies, not into a copy
         face.setDevicePixelRatio(ratio);
         QPixmapCache::insert(key, face);
     }
@@ -102,6 +138,19 @@ void paint(QPainter& painter, const QString& role, const QRectF& target)
 void paintMasked(QPainter& painter, const QString& role, const QRectF& target, QRgb mask)
 {
     paintCached(painter, role, target, mask);
+}
+
+void prepare(const QString& role, const QSize& pixels, qreal ratio)
+{
+    const QString key = keyOf(role, pixels, ratio, std::nullopt);
+    if (pixels.isEmpty() || !QFile::exists(pathOf(role)) || underway().contains(key) ||
+        QPixmapCache::find(key, nullptr))
+        return;
+    underway().insert(key, std::async(std::launch::async, [role, pixels, ratio] {
+                               waitForBundledFonts(); // a picture may hold text
+                               QSvgRenderer r(pathOf(role));
+                               return render(r, pixels, ratio, std::nullopt);
+                           }).share());
 }
 
 QSizeF naturalSize(const QString& role)

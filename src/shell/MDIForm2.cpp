@@ -29,7 +29,8 @@ MDIForm2::MDIForm2()
     : MdiFrame(QStringLiteral("MDIForm2"), QStringLiteral(" Alle kinderen moeten alle kansen krijgen."))
 {
     area()->setBackground(forms::bgr(0x008AE2EA));
-    setWindowIcon(pictogram());
+    // Drawn while the frame is built and its welcome window loaded; the icon is set before the frame shows.
+    forms::pictures::prepare(QStringLiteral("pictogram"), QSize(32, 32));
     QMenu* aftrek = addMenu(QStringLiteral("OPENEN "));
     aftrek2_ =
         addMenuItem(aftrek, QStringLiteral("&Basis"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { aftrek2_Click(); });
@@ -37,6 +38,7 @@ MDIForm2::MDIForm2()
 
 void MDIForm2::Form_Load()
 {
+    setWindowIcon(pictogram());
     forms::show(QStringLiteral("frmmecenaat1"));
     // The closing window never runs at start-up; should it be up, it must not stay.
     forms::hide(QStringLiteral("frminfo"));
