@@ -126,6 +126,10 @@ public:
     void raiseDragOver(Control& source, QPoint pixels, DragState state);
     void raiseDragDrop(Control& source, QPoint pixels);
 
+    // Starts rendering on worker threads the pictures the control will paint, so that the window's first
+    // paint finds them ready; controls without pictures have nothing to do.
+    virtual void preparePictures() {}
+
     // Set by the window: the order of this control in its design and among its layer's front.
     int stackKey() const { return stackKey_; }
     void setStackKey(int key) { stackKey_ = key; }

@@ -53,7 +53,39 @@ public:
     QString role;
     std::optional<QRgb> mask;
 
+    // Starts rendering the picture as the button at rest will paint it.
+    void preparePicture() const
+    {
+        if (!graphical || role.isEmpty())
+            return;
+        const QRectF place = facePlace(pictureArea(rect().adjusted(3, 3, -3, -3), shownText(text())));
+        const qreal ratio = devicePixelRatioF();
+        pictures::prepare(role, (place.size() * ratio).toSize(), ratio, mask);
+    }
+
 protected:
+    // What the caption leaves of the face for the picture: the caption takes the bottom lines.
+    QRect pictureArea(const QRect& inner, const QString& caption) const
+    {
+        QRect area = inner;
+        if (!caption.isEmpty()) {
+            const int textHeight = fontMetrics().height() * (int(caption.count(QLatin1Char('\n'))) + 1);
+            area.setBottom(inner.bottom() - textHeight);
+        }
+        return area;
+    }
+
+    // The picture fitted into its area, keeping its proportions, centred.
+    QRectF facePlace(const QRect& area) const
+    {
+        QSizeF natural = pictures::naturalSize(role);
+        if (natural.isEmpty())
+            natural = QSizeF(1, 1);
+        const QSizeF fitted = natural.scaled(area.size(), Qt::KeepAspectRatio);
+        return {area.center().x() - fitted.width() / 2 + 0.5, area.center().y() - fitted.height() / 2 + 0.5,
+                fitted.width(), fitted.height()};
+    }
+
     void paintEvent(QPaintEvent* event) override
     {
         if (!graphical) {
@@ -77,18 +109,10 @@ protected:
         const QString caption = shownText(text());
         QRect textArea = inner;
         if (!role.isEmpty()) {
-            QRect pictureArea = inner;
-            if (!caption.isEmpty()) {
-                const int textHeight = fontMetrics().height() * (int(caption.count(QLatin1Char('\n'))) + 1);
-                pictureArea.setBottom(inner.bottom() - textHeight);
-                textArea.setTop(pictureArea.bottom());
-            }
-            QSizeF natural = pictures::naturalSize(role);
-            if (natural.isEmpty())
-                natural = QSizeF(1, 1);
-            const QSizeF fitted = natural.scaled(pictureArea.size(), Qt::KeepAspectRatio);
-            const QRectF place(pictureArea.center().x() - fitted.width() / 2 + 0.5,
-                               pictureArea.center().y() - fitted.height() / 2 + 0.5, fitted.width(), fitted.height());
+            const QRect area = pictureArea(inner, caption);
+            if (!caption.isEmpty())
+                textArea.setTop(area.bottom());
+            const QRectF place = facePlace(area);
             p.setOpacity(isEnabled() ? 1.0 : 0.35);
             if (mask)
                 pictures::paintMasked(p, role, place, *mask);
@@ -412,6 +436,11 @@ CommandButton& CommandButton::mask(std::uint32_t colour)
     return *this;
 }
 
+void CommandButton::preparePictures()
+{
+    buttonOf(widget())->preparePicture();
+}
+
 QString CommandButton::pictureRole() const
 {
     return buttonOf(widget_)->role;
@@ -444,6 +473,15 @@ Image& Image::picture(const QString& role)
         widget_->setAccessibleName(role);
     widget_->update();
     return *this;
+}
+
+void Image::preparePictures()
+{
+    const QString& role = static_cast<ImageWidget*>(widget())->role;
+    if (!role.isEmpty()) {
+        const qreal ratio = widget_->devicePixelRatioF();
+        pictures::prepare(role, widget_->size() * ratio, ratio);
+    }
 }
 
 // ---- TextBox

@@ -60,6 +60,7 @@ public:
     CommandButton& mask(std::uint32_t colour);
     QString pictureRole() const;
     bool isGraphical() const;
+    void preparePictures() override;
 };
 
 // A picture by role, stretched to its size.
@@ -69,6 +70,7 @@ public:
 
     QString pictureRole() const;
     Image& picture(const QString& role);
+    void preparePictures() override;
 };
 
 // A single-line text box.

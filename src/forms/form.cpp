@@ -218,6 +218,10 @@ void Form::Show()
     if (placement_ == Placement::FrameChild && !subWindow_)
         subWindow_ = Registry::instance().frame().adopt(*this);
     ensureLoaded();
+    if (!shown_)
+        for (const auto& control : controls_)
+            if (control->visible())
+                control->preparePictures();
     shown_ = true;
     if (placement_ == Placement::FrameChild) {
         MdiFrame& frame = Registry::instance().frame();

@@ -2,6 +2,7 @@
 
 #include "forms/fonts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QPaintDevice>
@@ -93,6 +94,14 @@ QHash<QString, std::shared_future<QImage>>& underway()
     return pictures;
 }
 
+// A picture still being rendered when the program ends is waited for while the fonts it may draw with
+// are still there.
+void finishPreparing()
+{
+    for (const std::shared_future<QImage>& picture : std::as_const(underway()))
+        picture.wait();
+}
+
 // The picture of a role rendered once for a size and pixel density: windows with hundreds of pictures
 // repaint them often, and rendering SVG each time is what made their repaints slow.
 void paintCached(QPainter& painter, const QString& role, const QRectF& target, std::optional<QRgb> mask)
@@ -140,16 +149,18 @@ void paintMasked(QPainter& painter, const QString& role, const QRectF& target, Q
     paintCached(painter, role, target, mask);
 }
 
-void prepare(const QString& role, const QSize& pixels, qreal ratio)
+void prepare(const QString& role, const QSize& pixels, qreal ratio, std::optional<QRgb> mask)
 {
-    const QString key = keyOf(role, pixels, ratio, std::nullopt);
+    const QString key = keyOf(role, pixels, ratio, mask);
     if (pixels.isEmpty() || !QFile::exists(pathOf(role)) || underway().contains(key) ||
         QPixmapCache::find(key, nullptr))
         return;
-    underway().insert(key, std::async(std::launch::async, [role, pixels, ratio] {
+    static const bool finishedAtExit = (qAddPostRoutine(finishPreparing), true);
+    Q_UNUSED(finishedAtExit);
+    underway().insert(key, std::async(std::launch::async, [role, pixels, ratio, mask] {
                                waitForBundledFonts(); // a picture may hold text
                                QSvgRenderer r(pathOf(role));
-                               return render(r, pixels, ratio, std::nullopt);
+                               return render(r, pixels, ratio, mask);
                            }).share());
 }
 

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QPainter;
 class QSvgRenderer;
@@ -19,7 +20,8 @@ void paint(QPainter& painter, const QString& role, const QRectF& target);
 void paintMasked(QPainter& painter, const QString& role, const QRectF& target, QRgb mask);
 // Starts rendering a role's picture at a size in pixels on a worker thread, for a paint that will soon
 // need it: that paint then takes it, waiting for it if need be, instead of rendering it itself.
-void prepare(const QString& role, const QSize& pixels, qreal ratio = 1.0);
+// A mask colour prepares the picture as paintMasked will ask for it.
+void prepare(const QString& role, const QSize& pixels, qreal ratio = 1.0, std::optional<QRgb> mask = std::nullopt);
 // The picture's own size (from its width and height), or an empty size when missing.
 QSizeF naturalSize(const QString& role);
 // Every role a control of any window has asked for so far, and those without a file.
