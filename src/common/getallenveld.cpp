@@ -102,25 +102,25 @@ void Getallenveld::nummer(int van, int tot, double grootte)
     for (int n = van; n <= tot; ++n) {
         forms::Label& c = lbl100veld(n);
         zetTekst(c, QString::number(n));
-        if (c.fontSize() != grootte)
-            c.setFontSize(grootte);
-        if (!c.fontBold())
-            c.setFontBold(true);
+        if (c.fontSize() != grootte || !c.fontBold())
+            c.setFont(c.fontName(), grootte, true);
     }
 }
 
+// A cell not built yet is unmarked already: only marking it builds it.
 void Getallenveld::grijs()
 {
-    for (auto& [n, c] : lbl100veld)
+    for (auto& [n, c] : lbl100veld.built())
         zetKleur(*c, veldkleur::cel);
 }
 
 void Getallenveld::leeg()
 {
-    for (auto& [n, c] : lbl100veld) {
+    for (auto& [n, c] : lbl100veld.built()) {
         zetTekst(*c, QString());
         zetKleur(*c, veldkleur::cel);
     }
+    latereLeeg_ = true;
 }
 
 void Getallenveld::verbergBeloningen()
@@ -232,14 +232,21 @@ Duizendveld::Duizendveld(forms::Builder maak, Balk balk, const Beloningsprenten&
         kaders_[std::size_t(k - 1)] = &f;
         instructies_[std::size_t(k - 1)] =
             &maakInstructie(maak, k == 1 ? QStringLiteral("lblmemo2") : QStringLiteral("Label%1").arg(k - 1), f);
-        forms::Builder inKader = maak.in(f);
-        for (int n = 100 * (k - 1) + 1; n <= 100 * k; ++n) {
-            const int plaats = (n - 1) % 100 + 1;
-            forms::Label& c = maakCel(inKader, n, plaatsInKader(n)).in(f);
-            if (ontwerpToontGetal(plaats))
-                c.setCaption(QString::number(plaats));
-            lbl100veld.add(c);
-        }
+        // Nine of the ten hundreds stay hidden until the child opens them: their cells are built then.
+        maak.later(lbl100veld, QStringLiteral("lbl100veld"), 100 * (k - 1) + 1, 100 * k,
+                   [this, inKader = maak.in(f), k]() mutable { maakHonderd(inKader, k); });
+    }
+}
+
+void Duizendveld::maakHonderd(forms::Builder& inKader, int k)
+{
+    forms::Frame& f = kader(k);
+    for (int n = 100 * (k - 1) + 1; n <= 100 * k; ++n) {
+        const int plaats = (n - 1) % 100 + 1;
+        forms::Label& c = maakCel(inKader, n, plaatsInKader(n)).in(f);
+        if (ontwerpToontGetal(plaats) && !latereLeeg_)
+            c.setCaption(QString::number(plaats));
+        lbl100veld.add(c);
     }
 }
 
@@ -258,8 +265,9 @@ void Duizendveld::verbergvelden()
 void Duizendveld::openHonderd(int k)
 {
     verbergvelden();
-    kader(k).show();
+    // Numbered while still hidden, the cells are built (the first time) and written without repainting.
     nummer(k == 1 ? 0 : 100 * (k - 1) + 1, 100 * k, 12);
+    kader(k).show();
 }
 
 void Duizendveld::wishkies()

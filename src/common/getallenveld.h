@@ -63,10 +63,17 @@ public:
     // label green (its text black when asked) and shows a reward; wrong turns the label and the cell red.
     Oordeel beoordeel(int cel, std::int16_t doel, forms::Label& lblstart, std::uint32_t merkkleur, bool zwarteTekst);
 
+    // Its cells are built inside it (in later ones), which keep pointing at it.
+    Getallenveld(const Getallenveld&) = delete;
+    Getallenveld& operator=(const Getallenveld&) = delete;
+
 protected:
     Getallenveld() = default;
     void maakBeloningen(forms::Builder& maak, const Beloningsprenten* prenten);
     static forms::Label& maakCel(forms::Builder& maak, int n, const forms::Twips& plaats);
+
+    // Whether cells built from now on start without their design numbers: leeg() cleared the board.
+    bool latereLeeg_ = false;
 };
 
 // One hundred field in its frame frame100, cells 0 … 100, with the decoration picture on its square.
@@ -123,6 +130,8 @@ public:
 
 private:
     Duizendveld(forms::Builder maak, Balk balk, const Beloningsprenten& beloningen);
+    // The cells of hundred k, as the design has them and the whole-board operations since left them.
+    void maakHonderd(forms::Builder& inKader, int k);
     std::array<forms::Image*, 10> prenten_{};
     std::array<forms::Frame*, 10> kaders_{};
     std::array<forms::Label*, 10> instructies_{};

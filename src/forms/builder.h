@@ -53,6 +53,15 @@ public:
         return result;
     }
 
+    // Elements lo … hi of the array, which build makes (and adds to it) only when the array or the window's
+    // lookup by name first reaches one of them. They have to come out as if built here: build makes them
+    // with this builder's design values, in the state the window's operations on the array left the others.
+    template <class T>
+    void later(ControlArray<T>& array, const QString& name, int lo, int hi, std::function<void()> build)
+    {
+        array.addLater(lo, hi, form_.later(name, lo, hi, std::move(build)));
+    }
+
 private:
     // The window, told where the control it builds next lies.
     Form& target() const

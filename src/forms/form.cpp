@@ -108,8 +108,8 @@ void Form::adopt(std::unique_ptr<Control> control)
         w->setFocusPolicy(Qt::NoFocus);
     control->setStackKey(nextStackKey_++);
     // The newest graphic control lies behind all others of its container, as its design key says. Put there
-    // at once, it needs no raising when the window restacks before it shows.
-    if (control->layer() == Layer::Graphic && !isVisible())
+    // at once, it needs no raising when the window restacks before it shows (or after it built it late).
+    if (control->layer() == Layer::Graphic && (!isVisible() || buildingLate_))
         w->lower();
     // A widget built into a window or frame that is not on the screen yet shows with it by itself; only
     // one built into what already shows has to be shown.
@@ -129,7 +129,54 @@ Control* Form::control(const QString& objectName) const
     for (const auto& c : controls_)
         if (c->widget()->objectName() == objectName)
             return c.get();
+    // An element of the design that is not built yet is built now.
+    const qsizetype open = objectName.indexOf(QLatin1Char('('));
+    if (open < 0 || !objectName.endsWith(QLatin1Char(')')))
+        return nullptr;
+    const QStringView name = QStringView(objectName).left(open);
+    bool isNumber = false;
+    const int index = QStringView(objectName).sliced(open + 1, objectName.size() - open - 2).toInt(&isNumber);
+    for (const LaterArray& l : later_)
+        if (!l.recipe->done() && isNumber && l.name == name && l.lo <= index && index <= l.hi) {
+            l.recipe->run();
+            return control(objectName);
+        }
     return nullptr;
+}
+
+Later& Form::later(const QString& name, int lo, int hi, std::function<void()> build)
+{
+    later_.push_back({name, lo, hi, std::unique_ptr<Later>(new Later(*this, std::move(build)))});
+    return *later_.back().recipe;
+}
+
+void Later::run()
+{
+    if (done())
+        return;
+    const std::function<void()> build = std::move(build_);
+    build_ = nullptr;
+    form_.buildLate(build);
+}
+
+void Form::buildLate(const std::function<void()>& build)
+{
+    const std::size_t first = controls_.size();
+    buildingLate_ = true;
+    build();
+    buildingLate_ = false;
+    settleBuilt();
+    // Before the window loads, its first Show puts every control where its design order says. After that,
+    // what was built now first lies in front of everything else in its container.
+    if (!loaded_)
+        return;
+    std::vector<QWidget*> containers;
+    for (std::size_t i = first; i < controls_.size(); ++i)
+        if (QWidget* c = controls_[i]->widget_->parentWidget();
+            std::find(containers.begin(), containers.end(), c) == containers.end())
+            containers.push_back(c);
+    for (QWidget* c : containers)
+        restack(c);
 }
 
 Control* Form::controlOf(QObject* object) const
