@@ -53,14 +53,17 @@ public:
         return result;
     }
 
-    // Elements lo … hi of the array, which build makes (and adds to it) only when the array or the window's
-    // lookup by name first reaches one of them. They have to come out as if built here: build makes them
-    // with this builder's design values, in the state the window's operations on the array left the others.
-    template <class T>
-    void later(ControlArray<T>& array, const QString& name, int lo, int hi, std::function<void()> build)
+    // A part of the design that build makes only when the window's lookup by name or a control array first
+    // reaches one of its count controls, named below. They have to come out as if made here: build makes
+    // them with their design values, in the state the window's operations since left the others in.
+    Later& later(int count, std::function<void()> build) { return form_.later(count, std::move(build)); }
+    // Elements lo … hi of an array, or one control, that the recipe makes.
+    template <class T> void later(Later& recipe, ControlArray<T>& array, const QString& name, int lo, int hi)
     {
-        array.addLater(lo, hi, form_.later(name, lo, hi, std::move(build)));
+        form_.nameLater(recipe, name, lo, hi);
+        array.addLater(lo, hi, recipe);
     }
+    void later(Later& recipe, const QString& name) { form_.nameLater(recipe, name, -1, -1); }
 
 private:
     // The window, told where the control it builds next lies.

@@ -129,25 +129,35 @@ Control* Form::control(const QString& objectName) const
     for (const auto& c : controls_)
         if (c->widget()->objectName() == objectName)
             return c.get();
-    // An element of the design that is not built yet is built now.
-    const qsizetype open = objectName.indexOf(QLatin1Char('('));
-    if (open < 0 || !objectName.endsWith(QLatin1Char(')')))
-        return nullptr;
-    const QStringView name = QStringView(objectName).left(open);
-    bool isNumber = false;
-    const int index = QStringView(objectName).sliced(open + 1, objectName.size() - open - 2).toInt(&isNumber);
-    for (const LaterArray& l : later_)
-        if (!l.recipe->done() && isNumber && l.name == name && l.lo <= index && index <= l.hi) {
+    // A control of the design that is not built yet is built now.
+    QStringView name = objectName;
+    int index = -1;
+    if (const qsizetype open = objectName.indexOf(QLatin1Char('('));
+        open > 0 && objectName.endsWith(QLatin1Char(')'))) {
+        bool isNumber = false;
+        index = name.sliced(open + 1, name.size() - open - 2).toInt(&isNumber);
+        if (!isNumber)
+            return nullptr;
+        name = name.left(open);
+    }
+    for (const LaterName& l : laterNames_)
+        if (!l.recipe->done() && l.name == name && l.lo <= index && index <= l.hi) {
             l.recipe->run();
             return control(objectName);
         }
     return nullptr;
 }
 
-Later& Form::later(const QString& name, int lo, int hi, std::function<void()> build)
+Later& Form::later(int count, std::function<void()> build)
 {
-    later_.push_back({name, lo, hi, std::unique_ptr<Later>(new Later(*this, std::move(build)))});
-    return *later_.back().recipe;
+    recipes_.push_back(std::unique_ptr<Later>(new Later(*this, nextStackKey_, count, std::move(build))));
+    nextStackKey_ += count;
+    return *recipes_.back();
+}
+
+void Form::nameLater(Later& recipe, const QString& name, int lo, int hi)
+{
+    laterNames_.push_back({name, lo, hi, &recipe});
 }
 
 void Later::run()
@@ -156,15 +166,19 @@ void Later::run()
         return;
     const std::function<void()> build = std::move(build_);
     build_ = nullptr;
-    form_.buildLate(build);
+    form_.buildLate(*this, build);
 }
 
-void Form::buildLate(const std::function<void()>& build)
+void Form::buildLate(Later& recipe, const std::function<void()>& build)
 {
     const std::size_t first = controls_.size();
+    const int nextKey = nextStackKey_;
+    nextStackKey_ = recipe.firstKey_;
     buildingLate_ = true;
     build();
     buildingLate_ = false;
+    Q_ASSERT(nextStackKey_ == recipe.firstKey_ + recipe.count_);
+    nextStackKey_ = nextKey;
     settleBuilt();
     // Before the window loads, its first Show puts every control where its design order says. After that,
     // what was built now first lies in front of everything else in its container.

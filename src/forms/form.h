@@ -19,9 +19,10 @@ namespace forms {
 class PointerRouter;
 class Form;
 
-// Controls of the design that are built only when first needed, such as the cells of a hundred the child
-// has not opened yet. The recipe builds them as the design would have at the start; it runs once, when the
-// window's lookup by name or the control array they belong to first reaches one of them.
+// Controls of the design that are built only when first needed, such as a hundred the child has not opened
+// yet. The recipe builds them as the design would have at the start, and they take the places in the
+// stacking order that they would have had then; it runs once, when the window's lookup by name or the
+// control array they belong to first reaches one of them.
 class Later {
 public:
     bool done() const { return !build_; }
@@ -30,8 +31,13 @@ public:
 
 private:
     friend class Form;
-    Later(Form& form, std::function<void()> build) : form_(form), build_(std::move(build)) {}
+    Later(Form& form, int firstKey, int count, std::function<void()> build)
+        : form_(form), firstKey_(firstKey), count_(count), build_(std::move(build))
+    {
+    }
     Form& form_;
+    int firstKey_;
+    int count_;
     std::function<void()> build_;
 };
 
@@ -299,9 +305,11 @@ private:
     // The control built last has its design values applied.
     void settleBuilt();
     void adopt(std::unique_ptr<Control> control);
-    // Elements lo … hi of the array name, built by the recipe when first needed.
-    Later& later(const QString& name, int lo, int hi, std::function<void()> build);
-    void buildLate(const std::function<void()>& build);
+    // A recipe for count controls, which keep their places in the design order made here.
+    Later& later(int count, std::function<void()> build);
+    // Elements lo … hi of the array name (a single control: index -1) are built by the recipe.
+    void nameLater(Later& recipe, const QString& name, int lo, int hi);
+    void buildLate(Later& recipe, const std::function<void()>& build);
     friend class Control;
     friend class Builder;
     friend class Later;
@@ -334,13 +342,14 @@ private:
     int backKey_ = 1 << 24; // behind every control of the design
 
     std::vector<std::unique_ptr<Control>> controls_;
-    struct LaterArray {
+    std::vector<std::unique_ptr<Later>> recipes_;
+    struct LaterName {
         QString name;
         int lo;
         int hi;
-        std::unique_ptr<Later> recipe;
+        Later* recipe;
     };
-    std::vector<LaterArray> later_;
+    std::vector<LaterName> laterNames_;
     Control* lastBuilt_ = nullptr;
     Frame* buildingIn_ = nullptr; // where a builder puts the next control (null: the window itself)
     QHash<QWidget*, Control*> byWidget_;

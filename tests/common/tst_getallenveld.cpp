@@ -82,6 +82,15 @@ QString staat(const forms::Label& c)
         .arg(c.container() ? c.container()->widget()->objectName() : QString());
 }
 
+// The controls in a window or frame from back to front.
+QStringList volgorde(const QWidget& houder)
+{
+    QStringList namen;
+    for (const QObject* c : houder.children())
+        namen << c->objectName();
+    return namen;
+}
+
 } // namespace
 
 class TestGetallenveld : public QObject {
@@ -194,14 +203,10 @@ private slots:
         QCOMPARE(laat.veld.lbl100veld.count(), 1001);
         for (int n = 0; n <= 1000; ++n)
             QCOMPARE(staat(laat.veld.lbl100veld(n)), staat(vroeg.veld.lbl100veld(n)));
-        for (int k = 1; k <= 10; ++k) {
-            QStringList volgordeVroeg, volgordeLaat;
-            for (QObject* c : vroeg.veld.kader(k).widget()->children())
-                volgordeVroeg << c->objectName();
-            for (QObject* c : laat.veld.kader(k).widget()->children())
-                volgordeLaat << c->objectName();
-            QCOMPARE(volgordeLaat, volgordeVroeg);
-        }
+        // What lies in front of what, on the window and in every frame.
+        QCOMPARE(volgorde(laat), volgorde(vroeg));
+        for (int k = 1; k <= 10; ++k)
+            QCOMPARE(volgorde(*laat.veld.kader(k).widget()), volgorde(*vroeg.veld.kader(k).widget()));
     }
 
     // The windows and their tests reach cells by name, also cells of hundreds never opened.
