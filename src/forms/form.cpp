@@ -181,7 +181,7 @@ void Form::buildLate(Later& recipe, const std::function<void()>& build)
     nextStackKey_ = nextKey;
     settleBuilt();
     // Before the window loads, its first Show puts every control where its design order says. After that,
-    // what was built now first lies in front of everything else in its container.
+    // what was built now lies where Qt put it, at the front (or, graphic, the back) of its container.
     if (!loaded_)
         return;
     std::vector<QWidget*> containers;
