@@ -48,6 +48,16 @@ forms::Frame& maakKader(forms::Builder& maak, const QString& naam, int left, int
         .fore(veldkleur::celtekst);
 }
 
+QString kaderNaam(int k)
+{
+    return k == 1 ? QStringLiteral("frame100") : QStringLiteral("Frame%1").arg(100 * k);
+}
+
+QString instructieNaam(int k)
+{
+    return k == 1 ? QStringLiteral("lblmemo2") : QStringLiteral("Label%1").arg(k - 1);
+}
+
 forms::Label& maakInstructie(forms::Builder& maak, const QString& naam, forms::Frame& kader)
 {
     return maak.label(naam, {240, 240, 4095, 375})
@@ -102,25 +112,25 @@ void Getallenveld::nummer(int van, int tot, double grootte)
     for (int n = van; n <= tot; ++n) {
         forms::Label& c = lbl100veld(n);
         zetTekst(c, QString::number(n));
-        if (c.fontSize() != grootte)
-            c.setFontSize(grootte);
-        if (!c.fontBold())
-            c.setFontBold(true);
+        if (c.fontSize() != grootte || !c.fontBold())
+            c.setFont(c.fontName(), grootte, true);
     }
 }
 
+// A cell not built yet is unmarked already: only marking it builds it.
 void Getallenveld::grijs()
 {
-    for (auto& [n, c] : lbl100veld)
+    for (auto& [n, c] : lbl100veld.built())
         zetKleur(*c, veldkleur::cel);
 }
 
 void Getallenveld::leeg()
 {
-    for (auto& [n, c] : lbl100veld) {
+    for (auto& [n, c] : lbl100veld.built()) {
         zetTekst(*c, QString());
         zetKleur(*c, veldkleur::cel);
     }
+    latereLeeg_ = true;
 }
 
 void Getallenveld::verbergBeloningen()
@@ -225,22 +235,41 @@ Duizendveld::Duizendveld(forms::Builder maak, Balk balk, const Beloningsprenten&
 
     // Cell 0 only completes the numbering: it lies outside the frames and is never shown.
     lbl100veld.add(maakCel(maak, 0, {6840, 6600, celBreedte, celHoogte}).caption(QStringLiteral("0")).hidden());
+    // Nine of the ten hundreds stay hidden until the child opens them: each is built when first needed.
     for (int k = 1; k <= 10; ++k) {
-        forms::Frame& f =
-            maakKader(maak, k == 1 ? QStringLiteral("frame100") : QStringLiteral("Frame%1").arg(100 * k), 4320, 1320)
-                .hidden();
-        kaders_[std::size_t(k - 1)] = &f;
-        instructies_[std::size_t(k - 1)] =
-            &maakInstructie(maak, k == 1 ? QStringLiteral("lblmemo2") : QStringLiteral("Label%1").arg(k - 1), f);
-        forms::Builder inKader = maak.in(f);
-        for (int n = 100 * (k - 1) + 1; n <= 100 * k; ++n) {
-            const int plaats = (n - 1) % 100 + 1;
-            forms::Label& c = maakCel(inKader, n, plaatsInKader(n)).in(f);
-            if (ontwerpToontGetal(plaats))
-                c.setCaption(QString::number(plaats));
-            lbl100veld.add(c);
-        }
+        forms::Later& honderd = maak.later(102, [this, maak, k]() mutable { maakHonderd(maak, k); });
+        maak.later(honderd, kaderNaam(k));
+        maak.later(honderd, instructieNaam(k));
+        maak.later(honderd, lbl100veld, QStringLiteral("lbl100veld"), 100 * (k - 1) + 1, 100 * k);
+        honderden_[std::size_t(k - 1)] = &honderd;
     }
+}
+
+void Duizendveld::maakHonderd(forms::Builder& maak, int k)
+{
+    forms::Frame& f = maakKader(maak, kaderNaam(k), 4320, 1320).hidden();
+    kaders_[std::size_t(k - 1)] = &f;
+    instructies_[std::size_t(k - 1)] = &maakInstructie(maak, instructieNaam(k), f);
+    forms::Builder inKader = maak.in(f);
+    for (int n = 100 * (k - 1) + 1; n <= 100 * k; ++n) {
+        const int plaats = (n - 1) % 100 + 1;
+        forms::Label& c = maakCel(inKader, n, plaatsInKader(n)).in(f);
+        if (ontwerpToontGetal(plaats) && !latereLeeg_)
+            c.setCaption(QString::number(plaats));
+        lbl100veld.add(c);
+    }
+}
+
+forms::Frame& Duizendveld::kader(int k) const
+{
+    honderden_.at(std::size_t(k - 1))->run();
+    return *kaders_[std::size_t(k - 1)];
+}
+
+forms::Label& Duizendveld::instructie(int k) const
+{
+    honderden_.at(std::size_t(k - 1))->run();
+    return *instructies_[std::size_t(k - 1)];
 }
 
 void Duizendveld::onPrentKlik(const std::function<void(int)>& handler)
@@ -249,17 +278,20 @@ void Duizendveld::onPrentKlik(const std::function<void(int)>& handler)
         prent(k).onClick([handler, k] { handler(k); });
 }
 
+// A hundred not built yet is hidden already.
 void Duizendveld::verbergvelden()
 {
     for (forms::Frame* f : kaders_)
-        f->hide();
+        if (f)
+            f->hide();
 }
 
 void Duizendveld::openHonderd(int k)
 {
     verbergvelden();
-    kader(k).show();
+    // Numbered while still hidden, the cells are built (the first time) and written without repainting.
     nummer(k == 1 ? 0 : 100 * (k - 1) + 1, 100 * k, 12);
+    kader(k).show();
 }
 
 void Duizendveld::wishkies()

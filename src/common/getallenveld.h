@@ -63,10 +63,17 @@ public:
     // label green (its text black when asked) and shows a reward; wrong turns the label and the cell red.
     Oordeel beoordeel(int cel, std::int16_t doel, forms::Label& lblstart, std::uint32_t merkkleur, bool zwarteTekst);
 
+    // The recipes of the parts built later keep pointing at the board: it stays where it was made.
+    Getallenveld(const Getallenveld&) = delete;
+    Getallenveld& operator=(const Getallenveld&) = delete;
+
 protected:
     Getallenveld() = default;
     void maakBeloningen(forms::Builder& maak, const Beloningsprenten* prenten);
     static forms::Label& maakCel(forms::Builder& maak, int n, const forms::Twips& plaats);
+
+    // Whether cells built from now on start without their design numbers: leeg() cleared the board.
+    bool latereLeeg_ = false;
 };
 
 // One hundred field in its frame frame100, cells 0 … 100, with the decoration picture on its square.
@@ -107,8 +114,8 @@ public:
     Duizendveld(forms::Form& form, Balk balk, const Beloningsprenten& beloningen);
 
     // Hundred k (1 … 10): its frame, its instruction label and its picture in the bar.
-    forms::Frame& kader(int k) const { return *kaders_.at(std::size_t(k - 1)); }
-    forms::Label& instructie(int k) const { return *instructies_.at(std::size_t(k - 1)); }
+    forms::Frame& kader(int k) const;
+    forms::Label& instructie(int k) const;
     forms::Image& prent(int k) const { return *prenten_.at(std::size_t(k - 1)); }
     forms::Shape* Shape1 = nullptr;
 
@@ -123,6 +130,9 @@ public:
 
 private:
     Duizendveld(forms::Builder maak, Balk balk, const Beloningsprenten& beloningen);
+    // Hundred k in its frame, as the design has it and the operations on the whole board since left it.
+    void maakHonderd(forms::Builder& maak, int k);
+    std::array<forms::Later*, 10> honderden_{};
     std::array<forms::Image*, 10> prenten_{};
     std::array<forms::Frame*, 10> kaders_{};
     std::array<forms::Label*, 10> instructies_{};

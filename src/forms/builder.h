@@ -53,6 +53,18 @@ public:
         return result;
     }
 
+    // A part of the design that build makes only when the window's lookup by name or a control array first
+    // reaches one of its count controls, named below. They have to come out as if made here: build makes
+    // them with their design values, in the state the window's operations since left the others in.
+    Later& later(int count, std::function<void()> build) { return form_.later(count, std::move(build)); }
+    // Elements lo … hi of an array, or one control, that the recipe makes.
+    template <class T> void later(Later& recipe, ControlArray<T>& array, const QString& name, int lo, int hi)
+    {
+        form_.nameLater(recipe, name, lo, hi);
+        array.addLater(lo, hi, recipe);
+    }
+    void later(Later& recipe, const QString& name) { form_.nameLater(recipe, name, -1, -1); }
+
 private:
     // The window, told where the control it builds next lies.
     Form& target() const

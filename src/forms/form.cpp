@@ -108,8 +108,8 @@ void Form::adopt(std::unique_ptr<Control> control)
         w->setFocusPolicy(Qt::NoFocus);
     control->setStackKey(nextStackKey_++);
     // The newest graphic control lies behind all others of its container, as its design key says. Put there
-    // at once, it needs no raising when the window restacks before it shows.
-    if (control->layer() == Layer::Graphic && !isVisible())
+    // at once, it needs no raising when the window restacks before it shows (or after it built it late).
+    if (control->layer() == Layer::Graphic && (!isVisible() || buildingLate_))
         w->lower();
     // A widget built into a window or frame that is not on the screen yet shows with it by itself; only
     // one built into what already shows has to be shown.
@@ -129,7 +129,68 @@ Control* Form::control(const QString& objectName) const
     for (const auto& c : controls_)
         if (c->widget()->objectName() == objectName)
             return c.get();
+    // A control of the design that is not built yet is built now.
+    QStringView name = objectName;
+    int index = -1;
+    if (const qsizetype open = objectName.indexOf(QLatin1Char('('));
+        open > 0 && objectName.endsWith(QLatin1Char(')'))) {
+        bool isNumber = false;
+        index = name.sliced(open + 1, name.size() - open - 2).toInt(&isNumber);
+        if (!isNumber)
+            return nullptr;
+        name = name.left(open);
+    }
+    for (const LaterName& l : laterNames_)
+        if (!l.recipe->done() && l.name == name && l.lo <= index && index <= l.hi) {
+            l.recipe->run();
+            return control(objectName);
+        }
     return nullptr;
+}
+
+Later& Form::later(int count, std::function<void()> build)
+{
+    recipes_.push_back(std::unique_ptr<Later>(new Later(*this, nextStackKey_, count, std::move(build))));
+    nextStackKey_ += count;
+    return *recipes_.back();
+}
+
+void Form::nameLater(Later& recipe, const QString& name, int lo, int hi)
+{
+    laterNames_.push_back({name, lo, hi, &recipe});
+}
+
+void Later::run()
+{
+    if (done())
+        return;
+    const std::function<void()> build = std::move(build_);
+    build_ = nullptr;
+    form_.buildLate(*this, build);
+}
+
+void Form::buildLate(Later& recipe, const std::function<void()>& build)
+{
+    const std::size_t first = controls_.size();
+    const int nextKey = nextStackKey_;
+    nextStackKey_ = recipe.firstKey_;
+    buildingLate_ = true;
+    build();
+    buildingLate_ = false;
+    Q_ASSERT(nextStackKey_ == recipe.firstKey_ + recipe.count_);
+    nextStackKey_ = nextKey;
+    settleBuilt();
+    // Before the window loads, its first Show puts every control where its design order says. After that,
+    // what was built now lies where Qt put it, at the front (or, graphic, the back) of its container.
+    if (!loaded_)
+        return;
+    std::vector<QWidget*> containers;
+    for (std::size_t i = first; i < controls_.size(); ++i)
+        if (QWidget* c = controls_[i]->widget_->parentWidget();
+            std::find(containers.begin(), containers.end(), c) == containers.end())
+            containers.push_back(c);
+    for (QWidget* c : containers)
+        restack(c);
 }
 
 Control* Form::controlOf(QObject* object) const

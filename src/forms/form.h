@@ -5,6 +5,9 @@
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
+#include <climits>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -14,64 +17,153 @@ class QMdiSubWindow;
 namespace forms {
 
 class PointerRouter;
+class Form;
 
-// Indexed controls of one kind and role, with the indices and lower bound of the design.
+// Controls of the design that are built only when first needed, such as a hundred the child has not opened
+// yet. The recipe builds them as the design would have at the start, and they take the places in the
+// stacking order that they would have had then; it runs once, when the window's lookup by name or the
+// control array they belong to first reaches one of them.
+class Later {
+public:
+    bool done() const { return !build_; }
+    // Builds the controls now, unless that was done already.
+    void run();
+
+private:
+    friend class Form;
+    Later(Form& form, int firstKey, int count, std::function<void()> build)
+        : form_(form), firstKey_(firstKey), count_(count), build_(std::move(build))
+    {
+    }
+    Form& form_;
+    int firstKey_;
+    int count_;
+    std::function<void()> build_;
+};
+
+// Indexed controls of one kind and role, with the indices and lower bound of the design. Elements may be
+// built later (addLater): reaching one by index builds it, and so does walking the array; a handler given
+// to the whole array reaches the elements built later too.
 template <class T> class ControlArray {
 public:
-    T& operator()(int index) const { return *items_.at(index); }
-    bool contains(int index) const { return items_.count(index) != 0; }
-    int lbound() const { return items_.empty() ? 0 : items_.begin()->first; }
-    int ubound() const { return items_.empty() ? -1 : items_.rbegin()->first; }
-    int count() const { return int(items_.size()); }
-    void add(T& control) { items_[control.index()] = &control; }
+    T& operator()(int index) const
+    {
+        buildFor(index);
+        return *items_.at(index);
+    }
+    bool contains(int index) const { return items_.count(index) != 0 || pending(index); }
+    int lbound() const
+    {
+        int lo = items_.empty() ? INT_MAX : items_.begin()->first;
+        for (const Pending& p : later_)
+            if (!p.recipe->done())
+                lo = std::min(lo, p.lo);
+        return lo == INT_MAX ? 0 : lo;
+    }
+    int ubound() const
+    {
+        int hi = items_.empty() ? -1 : items_.rbegin()->first;
+        for (const Pending& p : later_)
+            if (!p.recipe->done())
+                hi = std::max(hi, p.hi);
+        return hi;
+    }
+    int count() const
+    {
+        int n = int(items_.size());
+        for (const Pending& p : later_)
+            if (!p.recipe->done())
+                n += p.hi - p.lo + 1;
+        return n;
+    }
+    void add(T& control)
+    {
+        items_[control.index()] = &control;
+        for (const auto& give : handlers_)
+            give(control.index(), control);
+    }
+    // Elements lo … hi, which the recipe builds and adds when one of them is first needed.
+    void addLater(int lo, int hi, Later& recipe) { later_.push_back({lo, hi, &recipe}); }
 
-    auto begin() const { return items_.begin(); }
+    // Every element: those not built yet are built first.
+    auto begin() const
+    {
+        for (const Pending& p : later_)
+            p.recipe->run();
+        return items_.begin();
+    }
     auto end() const { return items_.end(); }
+    // The elements built so far, for an operation on the whole array that leaves the others as their
+    // recipe will build them anyway.
+    const std::map<int, T*>& built() const { return items_; }
 
     // The handler receives the index of the element, as the windows' handlers do.
     void onClick(std::function<void(int)> h)
     {
-        for (auto& [i, c] : items_)
-            c->onClick([h, i = i] { h(i); });
+        connect([h](int i, T& c) { c.onClick([h, i] { h(i); }); });
     }
     void onDblClick(std::function<void(int)> h)
     {
-        for (auto& [i, c] : items_)
-            c->onDblClick([h, i = i] { h(i); });
+        connect([h](int i, T& c) { c.onDblClick([h, i] { h(i); }); });
     }
     void onMouseMove(std::function<void(int, int, int, double, double)> h)
     {
-        for (auto& [i, c] : items_)
-            c->onMouseMove([h, i = i](int b, int s, double x, double y) { h(i, b, s, x, y); });
+        connect([h](int i, T& c) { c.onMouseMove([h, i](int b, int s, double x, double y) { h(i, b, s, x, y); }); });
     }
     void onMouseDown(std::function<void(int, int, int, double, double)> h)
     {
-        for (auto& [i, c] : items_)
-            c->onMouseDown([h, i = i](int b, int s, double x, double y) { h(i, b, s, x, y); });
+        connect([h](int i, T& c) { c.onMouseDown([h, i](int b, int s, double x, double y) { h(i, b, s, x, y); }); });
     }
     void onMouseUp(std::function<void(int, int, int, double, double)> h)
     {
-        for (auto& [i, c] : items_)
-            c->onMouseUp([h, i = i](int b, int s, double x, double y) { h(i, b, s, x, y); });
+        connect([h](int i, T& c) { c.onMouseUp([h, i](int b, int s, double x, double y) { h(i, b, s, x, y); }); });
     }
     void onDragOver(std::function<void(int, Control&, double, double, DragState)> h)
     {
-        for (auto& [i, c] : items_)
-            c->onDragOver([h, i = i](Control& s, double x, double y, DragState st) { h(i, s, x, y, st); });
+        connect([h](int i, T& c) {
+            c.onDragOver([h, i](Control& s, double x, double y, DragState st) { h(i, s, x, y, st); });
+        });
     }
     void onDragDrop(std::function<void(int, Control&, double, double)> h)
     {
-        for (auto& [i, c] : items_)
-            c->onDragDrop([h, i = i](Control& s, double x, double y) { h(i, s, x, y); });
+        connect([h](int i, T& c) { c.onDragDrop([h, i](Control& s, double x, double y) { h(i, s, x, y); }); });
     }
     void onChange(std::function<void(int)> h) requires std::is_same_v<T, TextBox>
     {
-        for (auto& [i, c] : items_)
-            c->onChange([h, i = i] { h(i); });
+        connect([h](int i, T& c) { c.onChange([h, i] { h(i); }); });
     }
 
 private:
+    struct Pending {
+        int lo;
+        int hi;
+        Later* recipe;
+    };
+
+    bool pending(int index) const
+    {
+        for (const Pending& p : later_)
+            if (!p.recipe->done() && p.lo <= index && index <= p.hi)
+                return true;
+        return false;
+    }
+    void buildFor(int index) const
+    {
+        for (const Pending& p : later_)
+            if (p.lo <= index && index <= p.hi)
+                p.recipe->run();
+    }
+    // Gives the elements built so far, and every one built later, what the window gave the whole array.
+    void connect(std::function<void(int, T&)> give)
+    {
+        for (auto& [i, c] : items_)
+            give(i, *c);
+        handlers_.push_back(std::move(give));
+    }
+
     std::map<int, T*> items_;
+    std::vector<Pending> later_;
+    std::vector<std::function<void(int, T&)>> handlers_;
 };
 
 enum class Border {
@@ -213,8 +305,14 @@ private:
     // The control built last has its design values applied.
     void settleBuilt();
     void adopt(std::unique_ptr<Control> control);
+    // A recipe for count controls, which keep their places in the design order made here.
+    Later& later(int count, std::function<void()> build);
+    // Elements lo … hi of the array name (a single control: index -1) are built by the recipe.
+    void nameLater(Later& recipe, const QString& name, int lo, int hi);
+    void buildLate(Later& recipe, const std::function<void()>& build);
     friend class Control;
     friend class Builder;
+    friend class Later;
     friend class PointerRouter;
 
     void restack(QWidget* container);
@@ -236,6 +334,7 @@ private:
     bool loaded_ = false;
     bool shown_ = false;
     bool stackDirty_ = true;
+    bool buildingLate_ = false;
     double left_ = 0;
     double top_ = 0;
     int nextStackKey_ = 0;
@@ -243,6 +342,14 @@ private:
     int backKey_ = 1 << 24; // behind every control of the design
 
     std::vector<std::unique_ptr<Control>> controls_;
+    std::vector<std::unique_ptr<Later>> recipes_;
+    struct LaterName {
+        QString name;
+        int lo;
+        int hi;
+        Later* recipe;
+    };
+    std::vector<LaterName> laterNames_;
     Control* lastBuilt_ = nullptr;
     Frame* buildingIn_ = nullptr; // where a builder puts the next control (null: the window itself)
     QHash<QWidget*, Control*> byWidget_;

@@ -295,6 +295,50 @@ private slots:
         QCOMPARE(vakje(w, 10), merk);
     }
 
+    // A hundred the child has not opened yet went through every clearing of the board: opened later, it shows
+    // its numbers, the marks made since and nothing of what was cleared, and its clicks are judged.
+    void aHundredFirstOpenedAfterTheBoardWasClearedShowsTheBoardsState()
+    {
+        using S = ScriptedRandom;
+        ScriptedRandom script{S::draw(7, 9), S::draw(4, 8), S::draw(3, 9), S::draw(1, 8), S::draw(5, 9), S::draw(2, 8)};
+        forms::Form& w = open("frmduizendveldmin");
+        child::click(knop(w, "cmdstart"));
+        openHonderd(w, 8);
+        child::click(cel(w, 736));
+        child::click(knop(w, "cmdstop"));
+        w.Show();
+        QCOMPARE(cel(w, 736).caption(), QString());
+        QCOMPARE(cel(w, 736).backColor(), common::veldkleur::cel);
+        QCOMPARE(cel(w, 610).caption(), QString()); // shown as "10" at design, cleared by the first start
+
+        // 535 - 212: the hundreds step marks 335 in hundred 4, which the child opens only then.
+        script.then({S::draw(5, 9), S::draw(2, 8), S::draw(3, 9), S::draw(1, 8), S::draw(5, 9), S::draw(2, 8)});
+        child::click(knop(w, "cmdstart"));
+        QCOMPARE(lbl(w, "lblstart").caption(), "535 - 212 = ? ");
+        zetStap(w, 0, "-200", "\r\n535 - 200 = 335");
+        openHonderd(w, 4);
+        QCOMPARE(zichtbareKaders(w), QList<int>{4});
+        for (int n = 301; n <= 400; ++n) {
+            QVERIFY(cel(w, n).showing());
+            QCOMPARE(cel(w, n).caption(), QString::number(n));
+            QCOMPARE(cel(w, n).fontSize(), 12.0);
+            QVERIFY(cel(w, n).fontBold());
+            QCOMPARE(cel(w, n).backColor(), n == 335 ? merk : common::veldkleur::cel);
+        }
+        zetStap(w, 1, "-10", "\r\n335 - 10 = 325");
+        zetStap(w, 2, "-2", "\r\n325 - 2 = 323");
+        QCOMPARE(cel(w, 325).backColor(), merk);
+        child::click(cel(w, 324));
+        QCOMPARE(cel(w, 324).backColor(), 255u);
+        QCOMPARE(lbl(w, "lblstart").backColor(), 255u);
+        script.then({S::index(5, 9)});
+        child::click(cel(w, 323));
+        QCOMPARE(cel(w, 323).backColor(), merk);
+        QCOMPARE(lbl(w, "lblstart").backColor(), 65280u);
+        QCOMPARE(lbl(w, "lbljuist").caption(), "535 - 212 =323");
+        QCOMPARE(zichtbareBeloningen(w), QList<int>{5});
+    }
+
     void everyClickIsWrongBeforeTheFirstStart()
     {
         forms::Form& w = open("frmduizendveldplus");
