@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -38,6 +39,22 @@ Qt::Alignment horizontal(Align a)
         return Qt::AlignHCenter;
     }
     return Qt::AlignLeft;
+}
+
+// The outline of a box in one colour, the very pixels a one-pixel pen's drawRect(box.adjusted(0, 0, -1, -1))
+// covers, filled without the stroker behind drawRect: windows hold hundreds of bordered labels and frames.
+void outline(QPainter& p, const QRect& box, const QColor& colour, bool withTopLeft = true)
+{
+    if (box.width() < 2 || box.height() < 2) {
+        p.setPen(colour);
+        p.drawRect(box.adjusted(0, 0, -1, -1));
+        return;
+    }
+    const int skip = withTopLeft ? 0 : 1;
+    p.fillRect(QRect(box.left() + skip, box.top(), box.width() - skip, 1), colour);
+    p.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), colour);
+    p.fillRect(QRect(box.left(), box.top() + 1, 1, box.height() - 2), colour);
+    p.fillRect(QRect(box.right(), box.top() + 1, 1, box.height() - 2), colour);
 }
 
 // A button drawn by the program: graphical buttons show their own colour, picture and caption.
@@ -127,8 +144,7 @@ protected:
         const QColor fore = bgr(label.foreColor());
         QRect area = rect();
         if (label.hasBorder()) {
-            p.setPen(fore);
-            p.drawRect(area.adjusted(0, 0, -1, -1));
+            outline(p, area, fore);
             area.adjust(1, 1, -1, -1);
         }
         QString shown = shownText(label.caption());
@@ -194,10 +210,8 @@ protected:
         QPainter p(this);
         const int top = caption.isEmpty() ? 0 : fontMetrics().height() / 2;
         const QRect box = rect().adjusted(0, top, -1, -1);
-        p.setPen(QColor(0xA0, 0xA0, 0xA0));
-        p.drawRect(box.adjusted(0, 0, -1, -1));
-        p.setPen(QColor(0xFF, 0xFF, 0xFF));
-        p.drawRect(box.adjusted(1, 1, 0, 0));
+        outline(p, box, QColor(0xA0, 0xA0, 0xA0));
+        outline(p, box.translated(1, 1), QColor(0xFF, 0xFF, 0xFF));
         if (caption.isEmpty())
             return;
         const QString text = shownText(caption);
@@ -226,16 +240,21 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing, kind != ShapeKind::Rectangle && kind != ShapeKind::Square);
         QRectF r = QRectF(rect());
         if (kind == ShapeKind::Square || kind == ShapeKind::Circle || kind == ShapeKind::RoundedSquare) {
             const double side = std::min(r.width(), r.height());
             r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
         }
+        const QColor inside = opaque ? fill.value_or(palette().color(QPalette::Window)) : QColor();
+        if ((kind == ShapeKind::Rectangle || kind == ShapeKind::Square) && onWholePixels(r)) {
+            paintBox(p, r.toRect(), inside);
+            return;
+        }
+        p.setRenderHint(QPainter::Antialiasing, kind != ShapeKind::Rectangle && kind != ShapeKind::Square);
         const double half = hasBorder ? borderWidth / 2.0 : 0.0;
         r.adjust(half, half, -half, -half);
         p.setPen(hasBorder ? QPen(bgr(borderColour), borderWidth) : Qt::NoPen);
-        p.setBrush(opaque ? QBrush(fill.value_or(palette().color(QPalette::Window))) : Qt::NoBrush);
+        p.setBrush(opaque ? QBrush(inside) : Qt::NoBrush);
         switch (kind) {
         case ShapeKind::Rectangle:
         case ShapeKind::Square:
@@ -252,6 +271,29 @@ protected:
             break;
         }
         }
+    }
+
+private:
+    // Windows are full of plain rectangles: filled and framed on whole pixels they need neither the stroker
+    // nor the rasteriser. The pen covers exactly the outer ring of pixels only when it is one pixel wide (wider
+    // pens bevel their corners) and the rectangle is at least two pixels across; other rectangles are stroked.
+    bool onWholePixels(const QRectF& r) const
+    {
+        return r == QRectF(r.toRect()) && !r.isEmpty() &&
+               (!hasBorder || (borderWidth == 1 && r.width() >= 2 && r.height() >= 2));
+    }
+    void paintBox(QPainter& p, const QRect& box, const QColor& inside)
+    {
+        const QRect inner = hasBorder ? box.adjusted(1, 1, -1, -1) : box;
+        if (inside.isValid() && !inner.isEmpty())
+            p.fillRect(inner, inside);
+        if (!hasBorder)
+            return;
+        // The pen leaves out the top left pixel of a rectangle that runs two pixels or more past the right of
+        // the picture it paints into (the bands wider than their window): that pixel keeps what lies beneath.
+        const int pictureRight = p.paintEngine()->paintDevice()->width() - 1;
+        const bool pastRight = p.deviceTransform().map(box.topRight()).x() - pictureRight >= 2;
+        outline(p, box, bgr(borderColour), !pastRight);
     }
 };
 
