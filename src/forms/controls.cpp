@@ -169,23 +169,10 @@ protected:
     }
 };
 
-// What a screen reader hears of a label: its text, unless the window named it otherwise.
-class LabelAccessible : public QAccessibleWidget {
-public:
-    explicit LabelAccessible(LabelWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
-
-    QString text(QAccessible::Text kind) const override
-    {
-        QString said = QAccessibleWidget::text(kind);
-        if (kind == QAccessible::Name && said.isEmpty())
-            said = shownText(static_cast<LabelWidget*>(widget())->label.caption());
-        return said;
-    }
-};
-
 class ImageWidget : public QWidget {
 public:
-    explicit ImageWidget(QWidget* parent) : QWidget(parent) {}
+    ImageWidget(QWidget* parent, const Control& control) : QWidget(parent), control(control) {}
+    const Control& control;
     QString role;
 
 protected:
@@ -198,7 +185,11 @@ protected:
 
 class FrameWidget : public QWidget {
 public:
-    explicit FrameWidget(QWidget* parent) : QWidget(parent) { setAutoFillBackground(true); }
+    FrameWidget(QWidget* parent, const Control& control) : QWidget(parent), control(control)
+    {
+        setAutoFillBackground(true);
+    }
+    const Control& control;
     QString caption;
     bool border = true;
 
@@ -314,16 +305,42 @@ protected:
     }
 };
 
+// What a screen reader hears of a control the layer paints itself: the name the control was given; else what
+// Qt finds for any widget; else, for a label, its text.
+class PaintedAccessible : public QAccessibleWidget {
+public:
+    PaintedAccessible(QWidget* widget, QAccessible::Role role, const Control& control, const Label* label = nullptr)
+        : QAccessibleWidget(widget, role), control_(control), label_(label)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind != QAccessible::Name)
+            return QAccessibleWidget::text(kind);
+        if (!control_.accessibleName().isEmpty())
+            return control_.accessibleName();
+        QString said = QAccessibleWidget::text(kind);
+        if (said.isEmpty() && label_)
+            said = shownText(label_->caption());
+        return said;
+    }
+
+private:
+    const Control& control_;
+    const Label* label_;
+};
+
 // Our own painted controls tell accessibility what they are; Qt's generic interface would call
 // them plain client areas. Buttons and text boxes are Qt's own and need nothing here.
 QAccessibleInterface* accessibleFor(const QString&, QObject* object)
 {
     if (auto* label = dynamic_cast<LabelWidget*>(object))
-        return new LabelAccessible(label);
+        return new PaintedAccessible(label, QAccessible::StaticText, label->label, &label->label);
     if (auto* picture = dynamic_cast<ImageWidget*>(object))
-        return new QAccessibleWidget(picture, QAccessible::Graphic);
+        return new PaintedAccessible(picture, QAccessible::Graphic, picture->control);
     if (auto* frame = dynamic_cast<FrameWidget*>(object))
-        return new QAccessibleWidget(frame, QAccessible::Grouping);
+        return new PaintedAccessible(frame, QAccessible::Grouping, frame->control);
     return nullptr;
 }
 
@@ -343,6 +360,7 @@ Label::Label(Form& form, const QString& name, int index, const Twips& place)
     : Styled(form, new LabelWidget(newParent(form), *this), name, index, Layer::Graphic)
 {
     installAccessibility();
+    namesItself_ = true;
     widget_->setAttribute(Qt::WA_OpaquePaintEvent); // it fills itself, unless it is made transparent
     setForeColor(0x80000012);
     setBackColor(0x8000000F);
@@ -355,7 +373,7 @@ Label& Label::setCaption(const QString& caption)
         return *this;
     caption_ = caption;
     widget_->update();
-    if (QAccessible::isActive() && widget_->accessibleName().isEmpty()) {
+    if (QAccessible::isActive() && accessibleName().isEmpty()) {
         QAccessibleEvent event(widget_, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
@@ -424,7 +442,7 @@ CommandButton& CommandButton::setCaption(const QString& caption)
 {
     buttonOf(widget_)->setText(caption);
     const QString quiet = widget_->toolTip().isEmpty() ? faceName(pictureRole()) : widget_->toolTip();
-    widget_->setAccessibleName(caption.isEmpty() ? quiet : shownText(caption));
+    setAccessibleName(caption.isEmpty() ? quiet : shownText(caption));
     return *this;
 }
 
@@ -441,8 +459,8 @@ CommandButton& CommandButton::picture(const QString& role)
     buttonOf(widget_)->graphical = true;
     const QString before = faceName(buttonOf(widget_)->role);
     buttonOf(widget_)->role = role;
-    if (caption().isEmpty() && (widget_->accessibleName().isEmpty() || widget_->accessibleName() == before))
-        widget_->setAccessibleName(faceName(role));
+    if (caption().isEmpty() && (accessibleName().isEmpty() || accessibleName() == before))
+        setAccessibleName(faceName(role));
     widget_->update();
     return *this;
 }
@@ -467,9 +485,10 @@ bool CommandButton::isGraphical() const
 // ---- Image
 
 Image::Image(Form& form, const QString& name, int index, const Twips& place)
-    : Styled(form, new ImageWidget(newParent(form)), name, index, Layer::Graphic)
+    : Styled(form, new ImageWidget(newParent(form), *this), name, index, Layer::Graphic)
 {
     installAccessibility();
+    namesItself_ = true;
     move(place);
 }
 
@@ -482,8 +501,8 @@ Image& Image::picture(const QString& role)
 {
     pictures::use(role);
     static_cast<ImageWidget*>(widget_)->role = role;
-    if (widget_->accessibleName().isEmpty())
-        widget_->setAccessibleName(role);
+    if (accessibleName().isEmpty())
+        setAccessibleName(role);
     widget_->update();
     return *this;
 }
@@ -544,9 +563,10 @@ void TextBox::applyColours()
 // ---- Frame
 
 Frame::Frame(Form& form, const QString& name, int index, const Twips& place)
-    : Styled(form, new FrameWidget(newParent(form)), name, index, Layer::Windowed)
+    : Styled(form, new FrameWidget(newParent(form), *this), name, index, Layer::Windowed)
 {
     installAccessibility();
+    namesItself_ = true;
     setBackColor(0x8000000F);
     move(place);
 }
@@ -559,7 +579,7 @@ QString Frame::caption() const
 Frame& Frame::setCaption(const QString& caption)
 {
     static_cast<FrameWidget*>(widget_)->caption = caption;
-    widget_->setAccessibleName(shownText(caption));
+    setAccessibleName(shownText(caption));
     widget_->update();
     return *this;
 }
