@@ -80,13 +80,15 @@ protected:
         QPainter p(this);
         const QRect r = rect();
         p.fillRect(r, palette().color(QPalette::Button));
+        // The bevel, light above and left, dark below and right (the other way round while pressed), as
+        // one-pixel lines filled straight onto their pixels.
         const bool sunken = isDown();
-        p.setPen(sunken ? QColor(0x40, 0x40, 0x40) : QColor(0xFF, 0xFF, 0xFF));
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(sunken ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x40, 0x40, 0x40));
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
+        const QColor above = sunken ? QColor(0x40, 0x40, 0x40) : QColor(0xFF, 0xFF, 0xFF);
+        const QColor below = sunken ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x40, 0x40, 0x40);
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), above);
+        p.fillRect(QRect(r.left(), r.top(), 1, r.height()), above);
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), below);
+        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), below);
 
         QRect inner = r.adjusted(3, 3, -3, -3);
         if (sunken)
