@@ -149,6 +149,8 @@ protected:
             outline(p, area, fore);
             area.adjust(1, 1, -1, -1);
         }
+        if (label.caption().isEmpty()) // panels and empty answer cells: no text to lay out
+            return;
         QString shown = shownText(label.caption());
         shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
         QTextOption option(horizontal(label.alignment()));
