@@ -17,10 +17,11 @@ forms::ControlArray<forms::Label> getallen(forms::Builder& maak, const QString& 
                                            std::uint32_t kleur, bool kolommen)
 {
     forms::ControlArray<forms::Label> labels;
+    forms::Builder inKader = maak.in(kader);
     for (int i = 0; i <= (kolommen ? 2 : 3); ++i) {
         const forms::Twips plaats =
             kolommen ? forms::Twips{1440 + 960 * i, 480, 975, 855} : forms::Twips{480, 1320 + 840 * i, 975, 855};
-        labels.add(maak.label(naam, i, plaats).in(kader).back(kleur).border().font("Arial", 21.75).centre());
+        labels.add(inKader.label(naam, i, plaats).back(kleur).border().font("Arial", 21.75).centre());
     }
     return labels;
 }
@@ -28,9 +29,9 @@ forms::ControlArray<forms::Label> getallen(forms::Builder& maak, const QString& 
 forms::ControlArray<forms::TextBox> cellen(forms::Builder& maak, const QString& naam, forms::Frame& kader)
 {
     forms::ControlArray<forms::TextBox> vakken;
+    forms::Builder inKader = maak.in(kader);
     for (int k = 0; k <= 11; ++k)
-        vakken.add(maak.textBox(naam, k, {1440 + 960 * (k % 3), 1320 + 840 * (k / 3), 975, 855})
-                       .in(kader)
+        vakken.add(inKader.textBox(naam, k, {1440 + 960 * (k % 3), 1320 + 840 * (k / 3), 975, 855})
                        .back(kleur::wit)
                        .font("Arial", 21.75)
                        .centre());
@@ -43,7 +44,7 @@ forms::ControlArray<forms::TextBox> cellen(forms::Builder& maak, const QString& 
 
 Roosterhelft::Roosterhelft(forms::Builder maak, const Ontwerp& o)
     : kader(maak.frame(o.kader, {o.left, 840, 4815, 5175}).caption("")),
-      teken(maak.label(o.teken, o.tekenplaats).in(kader).font("Arial", 48).centre().caption(o.tekst)),
+      teken(maak.in(kader).label(o.teken, o.tekenplaats).font("Arial", 48).centre().caption(o.tekst)),
       lblkolom(getallen(maak, o.kolommen, kader, o.labelkleur, true)),
       lblrij(getallen(maak, o.rijen, kader, o.labelkleur, false)), vakken(cellen(maak, o.vakken, kader)),
       cmdstart(maak.button(o.start, {o.left, 6120, 1815, 855}).graphical(0xC000C0).picture("startknop").tip("start")),

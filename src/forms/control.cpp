@@ -4,6 +4,8 @@
 #include "forms/form.h"
 #include "forms/pointer.h"
 
+#include <QAccessible>
+
 #include <map>
 #include <tuple>
 
@@ -174,9 +176,22 @@ void Control::setToolTipText(const QString& tip)
     if (tip.isEmpty())
         return;
     if (auto* button = dynamic_cast<CommandButton*>(this); button && button->caption().isEmpty())
-        widget_->setAccessibleName(tip);
+        setAccessibleName(tip);
     if (dynamic_cast<Image*>(this))
-        widget_->setAccessibleName(tip);
+        setAccessibleName(tip);
+}
+
+void Control::setAccessibleName(const QString& name)
+{
+    accessibleName_ = name;
+    if (!namesItself_) {
+        widget_->setAccessibleName(name);
+        return;
+    }
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(widget_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void Control::zOrder(int position)

@@ -92,8 +92,8 @@ public:
     QString toolTipText() const { return widget_->toolTip(); }
     void setToolTipText(const QString& tip);
     // What a screen reader calls the control; a picture without caption or tooltip has no other name.
-    QString accessibleName() const { return widget_->accessibleName(); }
-    void setAccessibleName(const QString& name) { widget_->setAccessibleName(name); }
+    const QString& accessibleName() const { return accessibleName_; }
+    void setAccessibleName(const QString& name);
 
     // Brings the control to the front of its stacking layer, or sends it to the back of it.
     void zOrder(int position = BringToFront);
@@ -143,6 +143,9 @@ protected:
     void settle();
     void applyEnabled();
     QWidget* widget_;
+    // The control's widget answers a screen reader from the control (labels, pictures, frames): its name stays
+    // here, and Qt creates no accessible interface for it unless a screen reader asks.
+    bool namesItself_ = false;
 
 private:
     Form& form_;
@@ -151,6 +154,7 @@ private:
     Layer layer_;
     Frame* container_ = nullptr;
     Twips place_;
+    QString accessibleName_;
     bool visible_ = true;
     bool enabled_ = true;
     bool takesPointer_ = true;

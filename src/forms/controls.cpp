@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -38,6 +39,22 @@ Qt::Alignment horizontal(Align a)
         return Qt::AlignHCenter;
     }
     return Qt::AlignLeft;
+}
+
+// The outline of a box in one colour, the very pixels a one-pixel pen's drawRect(box.adjusted(0, 0, -1, -1))
+// covers, filled without the stroker behind drawRect: windows hold hundreds of bordered labels and frames.
+void outline(QPainter& p, const QRect& box, const QColor& colour, bool withTopLeft = true)
+{
+    if (box.width() < 2 || box.height() < 2) {
+        p.setPen(colour);
+        p.drawRect(box.adjusted(0, 0, -1, -1));
+        return;
+    }
+    const int skip = withTopLeft ? 0 : 1;
+    p.fillRect(QRect(box.left() + skip, box.top(), box.width() - skip, 1), colour);
+    p.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), colour);
+    p.fillRect(QRect(box.left(), box.top() + 1, 1, box.height() - 2), colour);
+    p.fillRect(QRect(box.right(), box.top() + 1, 1, box.height() - 2), colour);
 }
 
 // A button drawn by the program: graphical buttons show their own colour, picture and caption.
@@ -95,13 +112,15 @@ protected:
         QPainter p(this);
         const QRect r = rect();
         p.fillRect(r, palette().color(QPalette::Button));
+        // The bevel, light above and left, dark below and right (the other way round while pressed), as
+        // one-pixel lines filled straight onto their pixels.
         const bool sunken = isDown();
-        p.setPen(sunken ? QColor(0x40, 0x40, 0x40) : QColor(0xFF, 0xFF, 0xFF));
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(sunken ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x40, 0x40, 0x40));
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
+        const QColor above = sunken ? QColor(0x40, 0x40, 0x40) : QColor(0xFF, 0xFF, 0xFF);
+        const QColor below = sunken ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x40, 0x40, 0x40);
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), above);
+        p.fillRect(QRect(r.left(), r.top(), 1, r.height()), above);
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), below);
+        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), below);
 
         QRect inner = r.adjusted(3, 3, -3, -3);
         if (sunken)
@@ -151,10 +170,11 @@ protected:
         const QColor fore = bgr(label.foreColor());
         QRect area = rect();
         if (label.hasBorder()) {
-            p.setPen(fore);
-            p.drawRect(area.adjusted(0, 0, -1, -1));
+            outline(p, area, fore);
             area.adjust(1, 1, -1, -1);
         }
+        if (label.caption().isEmpty()) // panels and empty answer cells: no text to lay out
+            return;
         QString shown = shownText(label.caption());
         shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
         QTextOption option(horizontal(label.alignment()));
@@ -177,23 +197,10 @@ protected:
     }
 };
 
-// What a screen reader hears of a label: its text, unless the window named it otherwise.
-class LabelAccessible : public QAccessibleWidget {
-public:
-    explicit LabelAccessible(LabelWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
-
-    QString text(QAccessible::Text kind) const override
-    {
-        QString said = QAccessibleWidget::text(kind);
-        if (kind == QAccessible::Name && said.isEmpty())
-            said = shownText(static_cast<LabelWidget*>(widget())->label.caption());
-        return said;
-    }
-};
-
 class ImageWidget : public QWidget {
 public:
-    explicit ImageWidget(QWidget* parent) : QWidget(parent) {}
+    ImageWidget(QWidget* parent, const Control& control) : QWidget(parent), control(control) {}
+    const Control& control;
     QString role;
 
 protected:
@@ -206,7 +213,11 @@ protected:
 
 class FrameWidget : public QWidget {
 public:
-    explicit FrameWidget(QWidget* parent) : QWidget(parent) { setAutoFillBackground(true); }
+    FrameWidget(QWidget* parent, const Control& control) : QWidget(parent), control(control)
+    {
+        setAutoFillBackground(true);
+    }
+    const Control& control;
     QString caption;
     bool border = true;
 
@@ -218,10 +229,8 @@ protected:
         QPainter p(this);
         const int top = caption.isEmpty() ? 0 : fontMetrics().height() / 2;
         const QRect box = rect().adjusted(0, top, -1, -1);
-        p.setPen(QColor(0xA0, 0xA0, 0xA0));
-        p.drawRect(box.adjusted(0, 0, -1, -1));
-        p.setPen(QColor(0xFF, 0xFF, 0xFF));
-        p.drawRect(box.adjusted(1, 1, 0, 0));
+        outline(p, box, QColor(0xA0, 0xA0, 0xA0));
+        outline(p, box.translated(1, 1), QColor(0xFF, 0xFF, 0xFF));
         if (caption.isEmpty())
             return;
         const QString text = shownText(caption);
@@ -250,16 +259,21 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing, kind != ShapeKind::Rectangle && kind != ShapeKind::Square);
         QRectF r = QRectF(rect());
         if (kind == ShapeKind::Square || kind == ShapeKind::Circle || kind == ShapeKind::RoundedSquare) {
             const double side = std::min(r.width(), r.height());
             r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
         }
+        const QColor inside = opaque ? fill.value_or(palette().color(QPalette::Window)) : QColor();
+        if ((kind == ShapeKind::Rectangle || kind == ShapeKind::Square) && onWholePixels(r)) {
+            paintBox(p, r.toRect(), inside);
+            return;
+        }
+        p.setRenderHint(QPainter::Antialiasing, kind != ShapeKind::Rectangle && kind != ShapeKind::Square);
         const double half = hasBorder ? borderWidth / 2.0 : 0.0;
         r.adjust(half, half, -half, -half);
         p.setPen(hasBorder ? QPen(bgr(borderColour), borderWidth) : Qt::NoPen);
-        p.setBrush(opaque ? QBrush(fill.value_or(palette().color(QPalette::Window))) : Qt::NoBrush);
+        p.setBrush(opaque ? QBrush(inside) : Qt::NoBrush);
         switch (kind) {
         case ShapeKind::Rectangle:
         case ShapeKind::Square:
@@ -276,6 +290,29 @@ protected:
             break;
         }
         }
+    }
+
+private:
+    // Windows are full of plain rectangles: filled and framed on whole pixels they need neither the stroker
+    // nor the rasteriser. The pen covers exactly the outer ring of pixels only when it is one pixel wide (wider
+    // pens bevel their corners) and the rectangle is at least two pixels across; other rectangles are stroked.
+    bool onWholePixels(const QRectF& r) const
+    {
+        return r == QRectF(r.toRect()) && !r.isEmpty() &&
+               (!hasBorder || (borderWidth == 1 && r.width() >= 2 && r.height() >= 2));
+    }
+    void paintBox(QPainter& p, const QRect& box, const QColor& inside)
+    {
+        const QRect inner = hasBorder ? box.adjusted(1, 1, -1, -1) : box;
+        if (inside.isValid() && !inner.isEmpty())
+            p.fillRect(inner, inside);
+        if (!hasBorder)
+            return;
+        // The pen leaves out the top left pixel of a rectangle that runs two pixels or more past the right of
+        // the picture it paints into (the bands wider than their window): that pixel keeps what lies beneath.
+        const int pictureRight = p.paintEngine()->paintDevice()->width() - 1;
+        const bool pastRight = p.deviceTransform().map(box.topRight()).x() - pictureRight >= 2;
+        outline(p, box, bgr(borderColour), !pastRight);
     }
 };
 
@@ -296,16 +333,42 @@ protected:
     }
 };
 
+// What a screen reader hears of a control the layer paints itself: the name the control was given; else what
+// Qt finds for any widget; else, for a label, its text.
+class PaintedAccessible : public QAccessibleWidget {
+public:
+    PaintedAccessible(QWidget* widget, QAccessible::Role role, const Control& control, const Label* label = nullptr)
+        : QAccessibleWidget(widget, role), control_(control), label_(label)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind != QAccessible::Name)
+            return QAccessibleWidget::text(kind);
+        if (!control_.accessibleName().isEmpty())
+            return control_.accessibleName();
+        QString said = QAccessibleWidget::text(kind);
+        if (said.isEmpty() && label_)
+            said = shownText(label_->caption());
+        return said;
+    }
+
+private:
+    const Control& control_;
+    const Label* label_;
+};
+
 // Our own painted controls tell accessibility what they are; Qt's generic interface would call
 // them plain client areas. Buttons and text boxes are Qt's own and need nothing here.
 QAccessibleInterface* accessibleFor(const QString&, QObject* object)
 {
     if (auto* label = dynamic_cast<LabelWidget*>(object))
-        return new LabelAccessible(label);
+        return new PaintedAccessible(label, QAccessible::StaticText, label->label, &label->label);
     if (auto* picture = dynamic_cast<ImageWidget*>(object))
-        return new QAccessibleWidget(picture, QAccessible::Graphic);
+        return new PaintedAccessible(picture, QAccessible::Graphic, picture->control);
     if (auto* frame = dynamic_cast<FrameWidget*>(object))
-        return new QAccessibleWidget(frame, QAccessible::Grouping);
+        return new PaintedAccessible(frame, QAccessible::Grouping, frame->control);
     return nullptr;
 }
 
@@ -325,6 +388,7 @@ Label::Label(Form& form, const QString& name, int index, const Twips& place)
     : Styled(form, new LabelWidget(newParent(form), *this), name, index, Layer::Graphic)
 {
     installAccessibility();
+    namesItself_ = true;
     widget_->setAttribute(Qt::WA_OpaquePaintEvent); // it fills itself, unless it is made transparent
     setForeColor(0x80000012);
     setBackColor(0x8000000F);
@@ -337,7 +401,7 @@ Label& Label::setCaption(const QString& caption)
         return *this;
     caption_ = caption;
     widget_->update();
-    if (QAccessible::isActive() && widget_->accessibleName().isEmpty()) {
+    if (QAccessible::isActive() && accessibleName().isEmpty()) {
         QAccessibleEvent event(widget_, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
@@ -406,7 +470,7 @@ CommandButton& CommandButton::setCaption(const QString& caption)
 {
     buttonOf(widget_)->setText(caption);
     const QString quiet = widget_->toolTip().isEmpty() ? faceName(pictureRole()) : widget_->toolTip();
-    widget_->setAccessibleName(caption.isEmpty() ? quiet : shownText(caption));
+    setAccessibleName(caption.isEmpty() ? quiet : shownText(caption));
     return *this;
 }
 
@@ -423,8 +487,8 @@ CommandButton& CommandButton::picture(const QString& role)
     buttonOf(widget_)->graphical = true;
     const QString before = faceName(buttonOf(widget_)->role);
     buttonOf(widget_)->role = role;
-    if (caption().isEmpty() && (widget_->accessibleName().isEmpty() || widget_->accessibleName() == before))
-        widget_->setAccessibleName(faceName(role));
+    if (caption().isEmpty() && (accessibleName().isEmpty() || accessibleName() == before))
+        setAccessibleName(faceName(role));
     widget_->update();
     return *this;
 }
@@ -454,9 +518,10 @@ bool CommandButton::isGraphical() const
 // ---- Image
 
 Image::Image(Form& form, const QString& name, int index, const Twips& place)
-    : Styled(form, new ImageWidget(newParent(form)), name, index, Layer::Graphic)
+    : Styled(form, new ImageWidget(newParent(form), *this), name, index, Layer::Graphic)
 {
     installAccessibility();
+    namesItself_ = true;
     move(place);
 }
 
@@ -469,8 +534,8 @@ Image& Image::picture(const QString& role)
 {
     pictures::use(role);
     static_cast<ImageWidget*>(widget_)->role = role;
-    if (widget_->accessibleName().isEmpty())
-        widget_->setAccessibleName(role);
+    if (accessibleName().isEmpty())
+        setAccessibleName(role);
     widget_->update();
     return *this;
 }
@@ -540,9 +605,10 @@ void TextBox::applyColours()
 // ---- Frame
 
 Frame::Frame(Form& form, const QString& name, int index, const Twips& place)
-    : Styled(form, new FrameWidget(newParent(form)), name, index, Layer::Windowed)
+    : Styled(form, new FrameWidget(newParent(form), *this), name, index, Layer::Windowed)
 {
     installAccessibility();
+    namesItself_ = true;
     setBackColor(0x8000000F);
     move(place);
 }
@@ -555,7 +621,7 @@ QString Frame::caption() const
 Frame& Frame::setCaption(const QString& caption)
 {
     static_cast<FrameWidget*>(widget_)->caption = caption;
-    widget_->setAccessibleName(shownText(caption));
+    setAccessibleName(shownText(caption));
     widget_->update();
     return *this;
 }

@@ -41,14 +41,12 @@ frmcijferdeel::frmcijferdeel()
 
     for (auto& [k, groep] : frmdeler) {
         groep->back(donkergroen).fore(wit).font("Arial", 15.75).caption(QString::number(k + 1));
-        lbluitkomst(k).back(donkergroen).fore(wit).font("MS Sans Serif", 9.75).centre().in(*groep);
-        img100deel(k + 1).in(*groep);
+        lbluitkomst(k).back(donkergroen).fore(wit).font("MS Sans Serif", 9.75).centre();
         for (auto& [i, staaf] : img10Tgroep[k])
-            staaf->picture("tienstaaf").hidden().in(*groep);
+            staaf->picture("tienstaaf").hidden();
         for (auto& [i, eenheid] : img1Egroep[k])
-            eenheid->picture("eenheid").hidden().in(*groep);
+            eenheid->picture("eenheid").hidden();
     }
-    img100deel(0).in(frmdeler(0));
     for (auto& [i, plaat] : img100deel)
         plaat->picture("honderdplaat").hide();
     Image2.tip(common::logoTip);
@@ -70,7 +68,8 @@ std::array<forms::ControlArray<forms::Image>, 9> frmcijferdeel::maakGroepen(cons
 {
     std::array<forms::ControlArray<forms::Image>, 9> groepen;
     for (int k = 0; k < 9; ++k)
-        groepen[k] = array<forms::Image>(naam + QString::number(k + 1), 0, hi, plaats);
+        groepen[k] =
+            forms::Builder(*this).in(frmdeler(k)).array<forms::Image>(naam + QString::number(k + 1), 0, hi, plaats);
     return groepen;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/builder.h"
 #include "forms/form.h"
 
 #include <array>
@@ -58,12 +59,17 @@ private:
     forms::ControlArray<forms::Frame> frmdeler = array<forms::Frame>("frmdeler", 0, 8, [](int k) {
         return forms::Twips{1320 * k, 3120, 1335, 3975};
     });
-    forms::ControlArray<forms::Label> lbluitkomst = array<forms::Label>("lbluitkomst", 0, 8, [](int k) {
-        return forms::Twips{k == 6 ? 600 : 480, 0, 855, 255};
-    });
-    forms::ControlArray<forms::Image> img100deel = array<forms::Image>("img100deel", 0, 9, [](int) {
-        return forms::Twips{240, 360, 900, 900};
-    });
+    forms::ControlArray<forms::Label> lbluitkomst = inGroepen<forms::Label>(
+        "lbluitkomst", 0, 8, [](int k) { return k; },
+        [](int k) {
+            return forms::Twips{k == 6 ? 600 : 480, 0, 855, 255};
+        });
+    // Plate 0 and plate 1 both lie in the first group.
+    forms::ControlArray<forms::Image> img100deel = inGroepen<forms::Image>(
+        "img100deel", 0, 9, [](int i) { return i == 0 ? 0 : i - 1; },
+        [](int) {
+            return forms::Twips{240, 360, 900, 900};
+        });
     std::array<forms::ControlArray<forms::Image>, 9> img10Tgroep = maakGroepen("img10T", 9, [](int i) {
         const int plek = i == 0 ? 1 : i;
         return forms::Twips{240, 1320 + 240 * (plek - 1), 900, 90};
@@ -100,6 +106,15 @@ private:
     std::int16_t pergroepE = 0;
 
     forms::Label& zinLabel(const QString& naam, int left, int width);
+    // An array whose element i is built in the group frame frmdeler(groepVan(i)).
+    template <class T, class GroepVan, class PlaceOf>
+    forms::ControlArray<T> inGroepen(const QString& naam, int lo, int hi, GroepVan groepVan, PlaceOf plaats)
+    {
+        forms::ControlArray<T> result;
+        for (int i = lo; i <= hi; ++i)
+            result.add(forms::Builder(*this).in(frmdeler(groepVan(i))).template array<T>(naam, i, i, plaats)(i));
+        return result;
+    }
     std::array<forms::ControlArray<forms::Image>, 9> maakGroepen(const QString& naam, int hi,
                                                                  forms::Twips (*plaats)(int));
     std::vector<forms::Label*> zin();

@@ -2,6 +2,7 @@
 
 #include "common/kleuren.h"
 #include "common/logo.h"
+#include "forms/builder.h"
 #include "forms/registry.h"
 
 #include <QPoint>
@@ -80,9 +81,10 @@ forms::ControlArray<forms::Image> frmdelen::maakDinos()
 forms::ControlArray<forms::Image> frmdelen::maakBollen()
 {
     forms::ControlArray<forms::Image> bollen;
+    forms::Builder inVerdeel = forms::Builder(*this).in(Frameverdeel);
     for (int i = 0; i < 100; ++i) {
         const QPoint p = bolplaatsen[std::size_t(i)];
-        bollen.add(image("imgbol", i, {p.x(), p.y(), 240, 240}).in(Frameverdeel).picture("bol").hidden());
+        bollen.add(inVerdeel.image("imgbol", i, {p.x(), p.y(), 240, 240}).picture("bol").hidden());
     }
     return bollen;
 }

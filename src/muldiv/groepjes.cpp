@@ -21,10 +21,11 @@ Groepjes::Groepjes(forms::Form& form)
                 .back(0xE0E0E0)
                 .hidden();
         kaders_[std::size_t(g - 1)] = &kader;
+        forms::Builder inKader = maak.in(kader);
         for (int j = 0; j < 10; ++j)
-            imgbolgroen.add(maak.image(QStringLiteral("imgbolgroen"), 10 * (g - 1) + j,
+            imgbolgroen.add(inKader
+                                .image(QStringLiteral("imgbolgroen"), 10 * (g - 1) + j,
                                        {120 + 360 * (j / 2), 120 + 360 * (j % 2), 240, 240})
-                                .in(kader)
                                 .picture(QStringLiteral("bolgroen"))
                                 .hidden());
     }

@@ -25,10 +25,10 @@ Productveld::Productveld(forms::Builder maak)
     : frameveld(maak.frame(QStringLiteral("frameveld"), {6240, 0, 5535, 5535}).caption(QStringLiteral("productveld"))),
       lblklik([&]() -> forms::Label& {
           // The cells before the instruction: where its lower edge touches the top row, the cells are in front.
+          forms::Builder inVeld = maak.in(frameveld);
           for (int n = 0; n <= 100; ++n)
-              lbl100veld.add(maakCel(maak, n, plaatsVan(n)).in(frameveld));
-          return maak.label(QStringLiteral("lblklik"), {480, 240, 4215, 375})
-              .in(frameveld)
+              lbl100veld.add(maakCel(inVeld, n, plaatsVan(n)));
+          return inVeld.label(QStringLiteral("lblklik"), {480, 240, 4215, 375})
               .caption(QStringLiteral("klik op een getal"))
               .font(QStringLiteral("Arial"), 14.25);
       }())

@@ -1,6 +1,7 @@
 // The window toolkit the exercise windows are written in: units, colours, Load and Activate,
 // Change, stacking, focus, frames, automatic and manual drags, timers, status bars, the registry.
 #include "child.h"
+#include "forms/builder.h"
 #include "forms/form.h"
 #include "forms/mdiframe.h"
 #include "forms/pictures.h"
@@ -781,6 +782,46 @@ private slots:
         QCOMPARE(bench->grab().toImage().pixelColor(r.bottomRight() - QPoint(1, 1)), bgr(0xFFFFFF));
     }
 
+    // A rectangle shows its border colour on its outer ring of pixels around its back colour. A band running two
+    // pixels or more past the window's right edge leaves its top left pixel to what lies beneath, as it always has.
+    void rectanglesShowTheirBorderAroundTheirBack_data()
+    {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<ShapeKind>("kind");
+        QTest::addColumn<bool>("cornerShowsWindow");
+        QTest::addRow("inside the window") << 600 << 900 << ShapeKind::Rectangle << false;
+        QTest::addRow("square in a wide place") << 600 << 1200 << ShapeKind::Square << false;
+        QTest::addRow("one pixel past the edge") << 0 << 6015 << ShapeKind::Rectangle << false;
+        QTest::addRow("far past the edge") << 0 << 7500 << ShapeKind::Rectangle << true;
+    }
+
+    void rectanglesShowTheirBorderAroundTheirBack()
+    {
+        QFETCH(int, left);
+        QFETCH(int, width);
+        QFETCH(ShapeKind, kind);
+        QFETCH(bool, cornerShowsWindow);
+        Shape& band = Builder(*bench).shape("shpband", {left, 1500, width, 600}, kind).opaque().back(0x00FF00);
+        band.borderColour(0xFF0000);
+        bench->Show();
+        QRect r = band.widget()->geometry();
+        if (kind == ShapeKind::Square)
+            r = QRect(r.left() + (r.width() - r.height()) / 2, r.top(), r.height(), r.height());
+        const QImage seen = bench->grab().toImage();
+        const QColor border = bgr(0xFF0000);
+        QCOMPARE(seen.pixelColor(r.topLeft()), cornerShowsWindow ? bgr(0xFFFFFF) : border);
+        QCOMPARE(seen.pixelColor(r.topLeft() + QPoint(1, 0)), border);
+        QCOMPARE(seen.pixelColor(r.bottomLeft()), border);
+        QCOMPARE(seen.pixelColor(r.topLeft() + QPoint(1, 1)), bgr(0x00FF00));
+        QCOMPARE(seen.pixelColor(r.bottomLeft() + QPoint(1, -1)), bgr(0x00FF00));
+        QCOMPARE(seen.pixelColor(r.topLeft() - QPoint(0, 1)), bgr(0xFFFFFF));
+        if (r.right() < seen.width() - 1) {
+            QCOMPARE(seen.pixelColor(r.bottomRight()), border);
+            QCOMPARE(seen.pixelColor(r.bottomRight() + QPoint(1, 0)), bgr(0xFFFFFF));
+        }
+    }
+
     void mouseDownAndUpCarryTheButton_data()
     {
         QTest::addColumn<Qt::MouseButton>("button");
@@ -872,6 +913,8 @@ private slots:
         QTest::addRow("button") << "cmdok" << QAccessible::Button << QAccessible::Name << "OK";
         QTest::addRow("picture button") << "cmdfoto" << QAccessible::Button << QAccessible::Name << "START";
         QTest::addRow("picture") << "imgblok" << QAccessible::Graphic << QAccessible::Name << "blok";
+        QTest::addRow("picture without tip")
+            << "imgmuur" << QAccessible::Graphic << QAccessible::Name << "honderdplaat";
         QTest::addRow("frame") << "frmkader" << QAccessible::Grouping << QAccessible::Name << "kader";
     }
 
@@ -892,6 +935,29 @@ private slots:
         if (c.container())
             topLeft += c.container()->place().pixels().topLeft();
         QCOMPARE(a->rect(), QRect(bench->mapToGlobal(topLeft), c.place().pixels().size()));
+    }
+
+    // A screen reader that has already read the window hears the names the window gives its controls later.
+    void accessibleNamesFollowTheWindow()
+    {
+        bench->Show();
+        auto nameOf = [](const Control& c) {
+            return QAccessible::queryAccessibleInterface(c.widget())->text(QAccessible::Name);
+        };
+        QCOMPARE(nameOf(bench->lblin), QString("in"));
+        QCOMPARE(nameOf(bench->imgmuur), QString("honderdplaat"));
+        QCOMPARE(nameOf(bench->frmkader), QString("kader"));
+        bench->lblin.setCaption("uit");
+        bench->imgmuur.tip("muur");
+        bench->frmkader.setCaption("rand");
+        QCOMPARE(nameOf(bench->lblin), QString("uit"));
+        QCOMPARE(nameOf(bench->imgmuur), QString("muur"));
+        QCOMPARE(nameOf(bench->frmkader), QString("rand"));
+        bench->lblin.setAccessibleName("vak");
+        bench->imgmuur.picture("tienstaaf");
+        QCOMPARE(nameOf(bench->lblin), QString("vak"));
+        QCOMPARE(bench->lblin.accessibleName(), QString("vak"));
+        QCOMPARE(nameOf(bench->imgmuur), QString("muur"));
     }
 
     void statusBarPanelsAreReadable()
