@@ -188,6 +188,11 @@ void Control::setAccessibleName(const QString& name)
         widget_->setAccessibleName(name);
         return;
     }
+    announceNameChange();
+}
+
+void Control::announceNameChange() const
+{
     if (QAccessible::isActive()) {
         QAccessibleEvent event(widget_, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);

@@ -142,6 +142,8 @@ protected:
     // Applies the colours given while the control was being built, in one go.
     void settle();
     void applyEnabled();
+    // Tells a running screen reader that what it calls the control has changed.
+    void announceNameChange() const;
     QWidget* widget_;
     // The control's widget answers a screen reader from the control (labels, pictures, frames): its name stays
     // here, and Qt creates no accessible interface for it unless a screen reader asks.

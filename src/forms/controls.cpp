@@ -401,10 +401,8 @@ Label& Label::setCaption(const QString& caption)
         return *this;
     caption_ = caption;
     widget_->update();
-    if (QAccessible::isActive() && accessibleName().isEmpty()) {
-        QAccessibleEvent event(widget_, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    if (accessibleName().isEmpty()) // a screen reader names the label by its text
+        announceNameChange();
     return *this;
 }
 
