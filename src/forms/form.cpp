@@ -307,6 +307,15 @@ void Form::Show()
     }
     activate();
     giveFirstFocus();
+    // The window system confirms the activation only after the window's first paint: the control that has
+    // the focus would then be painted, and the whole window flushed to the screen, a second time. Opened by
+    // the child from the program's own active window, the window is active at once, its focus chosen.
+    if (placement_ == Placement::TopLevel) {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(this);
+        QT_WARNING_POP
+    }
 }
 
 void Form::Hide()

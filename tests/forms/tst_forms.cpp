@@ -400,6 +400,26 @@ private slots:
         QCOMPARE(bench->log.last(), QString("lbldoel click"));
     }
 
+    // A window opened by the child is active at once, with the focus where the window puts it: an exercise on
+    // its start button, though its stop button comes first; Enter then starts it.
+    void windowOpensActiveWithItsOwnFocus()
+    {
+        Hooks eerste;
+        eerste.Show();
+        struct Oefening : Form {
+            Oefening() : Form("frmoefening", "oefening", 3000, 3000, 0xFFFFFF) {}
+            CommandButton& cmdstop = button("cmdstop", {300, 300, 1200, 600}).caption("stop");
+            CommandButton& cmdstart = button("cmdstart", {300, 1200, 1200, 600}).caption("start");
+        } oefening;
+        int starts = 0;
+        oefening.cmdstart.onClick([&] { ++starts; });
+        oefening.Show();
+        QCOMPARE(QApplication::activeWindow(), &oefening);
+        QCOMPARE(QApplication::focusWidget(), oefening.cmdstart.widget());
+        child::pressKey(oefening, Qt::Key_Return);
+        QCOMPARE(starts, 1);
+    }
+
     void focusRuleAndKeyboardClicks()
     {
         bench->Show();
