@@ -38,11 +38,32 @@ void Control::move(int left, int top)
 void Control::move(const Twips& place)
 {
     place_ = place;
+    if (!graphic()) {
+        widget_->setGeometry(place.pixels());
+        return;
+    }
+    redraw(); // where it was
     widget_->setGeometry(place.pixels());
+    redraw();
+}
+
+void Control::redraw()
+{
+    if (graphic())
+        widget_->parentWidget()->update(widget_->geometry());
+    else
+        widget_->update();
 }
 
 void Control::setVisible(bool visible)
 {
+    if (graphic()) {
+        if (visible != visible_) {
+            visible_ = visible;
+            redraw();
+        }
+        return;
+    }
     visible_ = visible;
     widget_->setVisible(visible);
     if (!visible)
@@ -61,7 +82,7 @@ void Control::setEnabled(bool enabled)
                     c->applyEnabled();
                     break;
                 }
-    widget_->update();
+    redraw();
     if (!enabled)
         form_.keepFocusReachable();
 }
@@ -136,7 +157,7 @@ const QPalette& colourPalette(std::uint32_t back, std::uint32_t fore)
 void Control::applyColours()
 {
     widget_->setPalette(colourPalette(back_, fore_));
-    widget_->update();
+    redraw();
 }
 
 void Control::setFont(const QString& name, double size, bool bold, bool italic)
@@ -154,6 +175,8 @@ void Control::setFont(const QString& name, double size, bool bold, bool italic)
         found = made.emplace(std::move(key), f).first;
     }
     widget_->setFont(found->second);
+    if (graphic())
+        redraw();
 }
 
 void Control::setFontSize(double size)
@@ -161,6 +184,8 @@ void Control::setFontSize(double size)
     QFont f = widget_->font();
     f.setPointSizeF(size);
     widget_->setFont(f);
+    if (graphic())
+        redraw();
 }
 
 void Control::setFontBold(bool bold)
@@ -168,6 +193,8 @@ void Control::setFontBold(bool bold)
     QFont f = widget_->font();
     f.setBold(bold);
     widget_->setFont(f);
+    if (graphic())
+        redraw();
 }
 
 void Control::setToolTipText(const QString& tip)
@@ -203,6 +230,8 @@ void Control::zOrder(int position)
 {
     setStackKey(position == SendToBack ? ++form_.backKey_ : --form_.frontKey_);
     form_.restack(widget_->parentWidget());
+    if (graphic())
+        redraw();
 }
 
 void Control::setFocus()
@@ -231,9 +260,13 @@ void Control::placeIn(Frame& frame)
 {
     container_ = &frame;
     if (widget_->parentWidget() != frame.widget_) { // not built in the frame already
+        if (graphic())
+            redraw();
         widget_->setParent(frame.widget_);
         widget_->setGeometry(place_.pixels());
-        widget_->setVisible(visible_);
+        widget_->setVisible(visible_ && !graphic());
+        if (graphic())
+            redraw();
     }
     applyEnabled();
     form_.stackDirty_ = true;

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+class QPainter;
+
 namespace forms {
 
 class Form;
@@ -30,7 +32,9 @@ enum class Align { Left, Right, Centre };
 enum ZOrderPosition { BringToFront = 0, SendToBack = 1 };
 
 // One control of a window: a widget with the design values, events and behaviour the windows expect.
-// The window owns it; its widget is a Qt child of the window (or of the frame it lies in).
+// The window owns it; its widget is a Qt child of the window (or of the frame it lies in). Graphic controls
+// (labels, pictures, shapes, lines) are painted by what holds them, window or frame, which also finds them
+// under the pointer: their widgets stay hidden and only keep their place, font, name and stacking order.
 class Control {
 public:
     using Handler = std::function<void()>;
@@ -54,6 +58,7 @@ public:
     const QString& name() const { return name_; }
     int index() const { return index_; }
     Layer layer() const { return layer_; }
+    bool graphic() const { return layer_ == Layer::Graphic; }
     Frame* container() const { return container_; }
     bool takesPointer() const { return takesPointer_; }
 
@@ -129,6 +134,8 @@ public:
     // Starts rendering on worker threads the pictures the control will paint, so that the window's first
     // paint finds them ready; controls without pictures have nothing to do.
     virtual void preparePictures() {}
+    // Paints a graphic control with the painter of what holds it, moved to the control's top left corner.
+    void paint(QPainter& p) const;
 
     // Set by the window: the order of this control in its design and among its layer's front.
     int stackKey() const { return stackKey_; }
@@ -142,6 +149,8 @@ protected:
     // Applies the colours given while the control was being built, in one go.
     void settle();
     void applyEnabled();
+    // Has the control drawn anew where it lies: a graphic one by what holds it.
+    void redraw();
     // Tells a running screen reader that what it calls the control has changed.
     void announceNameChange() const;
     QWidget* widget_;

@@ -151,20 +151,33 @@ protected:
     }
 };
 
-// A label paints itself from its control's design values: back colour (unless transparent), a single
-// border in its fore colour, and its text. Each line follows the previous one at the font's own height,
-// without the extra line gap Qt would add, so a label full of lines still shows its last line. A plain
-// widget with no palette of its own is far cheaper to build than Qt's label, and windows hold a thousand.
-class LabelWidget : public QWidget {
+// A graphic control's widget: hidden, it only keeps the control's place, font and name, and paints the control
+// when asked for a picture of it alone; on the screen, what holds the control paints it with draw().
+class GraphicWidget : public QWidget {
 public:
-    LabelWidget(QWidget* parent, const Label& label) : QWidget(parent), label(label) {}
-
-    const Label& label;
+    explicit GraphicWidget(QWidget* parent) : QWidget(parent) {}
+    virtual void draw(QPainter& p) const = 0;
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
+        draw(p);
+    }
+};
+
+// A label paints itself from its control's design values: back colour (unless transparent), a single
+// border in its fore colour, and its text. Each line follows the previous one at the font's own height,
+// without the extra line gap Qt would add, so a label full of lines still shows its last line. A plain
+// widget with no palette of its own is far cheaper to build than Qt's label, and windows hold a thousand.
+class LabelWidget : public GraphicWidget {
+public:
+    LabelWidget(QWidget* parent, const Label& label) : GraphicWidget(parent), label(label) {}
+
+    const Label& label;
+
+    void draw(QPainter& p) const override
+    {
         if (!label.isTransparent())
             p.fillRect(rect(), bgr(label.backColor()));
         const QColor fore = bgr(label.foreColor());
@@ -197,18 +210,13 @@ protected:
     }
 };
 
-class ImageWidget : public QWidget {
+class ImageWidget : public GraphicWidget {
 public:
-    ImageWidget(QWidget* parent, const Control& control) : QWidget(parent), control(control) {}
+    ImageWidget(QWidget* parent, const Control& control) : GraphicWidget(parent), control(control) {}
     const Control& control;
     QString role;
 
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        pictures::paint(p, role, QRectF(rect()));
-    }
+    void draw(QPainter& p) const override { pictures::paint(p, role, QRectF(rect())); }
 };
 
 class FrameWidget : public QWidget {
@@ -222,11 +230,18 @@ public:
     bool border = true;
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    // The border and caption, and then the graphic controls that lie in the frame.
+    void paintEvent(QPaintEvent* event) override
     {
-        if (!border)
-            return;
         QPainter p(this);
+        if (border)
+            paintBorder(p);
+        control.form().paintGraphics(*this, p, event->rect());
+    }
+
+private:
+    void paintBorder(QPainter& p) const
+    {
         const int top = caption.isEmpty() ? 0 : fontMetrics().height() / 2;
         const QRect box = rect().adjusted(0, top, -1, -1);
         outline(p, box, QColor(0xA0, 0xA0, 0xA0));
@@ -242,12 +257,9 @@ protected:
     }
 };
 
-class ShapeWidget : public QWidget {
+class ShapeWidget : public GraphicWidget {
 public:
-    ShapeWidget(QWidget* parent, ShapeKind k) : QWidget(parent), kind(k)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
+    ShapeWidget(QWidget* parent, ShapeKind k) : GraphicWidget(parent), kind(k) {}
     ShapeKind kind;
     bool opaque = false;
     bool hasBorder = true;
@@ -255,10 +267,8 @@ public:
     int borderWidth = 1;
     std::optional<QColor> fill; // the back colour, once given; before that, what the shape lies on
 
-protected:
-    void paintEvent(QPaintEvent*) override
+    void draw(QPainter& p) const override
     {
-        QPainter p(this);
         QRectF r = QRectF(rect());
         if (kind == ShapeKind::Square || kind == ShapeKind::Circle || kind == ShapeKind::RoundedSquare) {
             const double side = std::min(r.width(), r.height());
@@ -301,7 +311,7 @@ private:
         return r == QRectF(r.toRect()) && !r.isEmpty() &&
                (!hasBorder || (borderWidth == 1 && r.width() >= 2 && r.height() >= 2));
     }
-    void paintBox(QPainter& p, const QRect& box, const QColor& inside)
+    void paintBox(QPainter& p, const QRect& box, const QColor& inside) const
     {
         const QRect inner = hasBorder ? box.adjusted(1, 1, -1, -1) : box;
         if (inside.isValid() && !inner.isEmpty())
@@ -316,17 +326,15 @@ private:
     }
 };
 
-class LineWidget : public QWidget {
+class LineWidget : public GraphicWidget {
 public:
-    explicit LineWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+    explicit LineWidget(QWidget* parent) : GraphicWidget(parent) {}
     QPointF from, to; // in the widget's own pixels
     QColor colour = QColor(0, 0, 0);
     int width = 1;
 
-protected:
-    void paintEvent(QPaintEvent*) override
+    void draw(QPainter& p) const override
     {
-        QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(from, to);
@@ -352,6 +360,23 @@ public:
         if (said.isEmpty() && label_)
             said = shownText(label_->caption());
         return said;
+    }
+
+    // A graphic control's widget stays hidden: whether it is seen, and where, is the control's to say.
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (control_.graphic())
+            s.invisible = !control_.showing();
+        return s;
+    }
+    QRect rect() const override
+    {
+        if (!control_.graphic())
+            return QAccessibleWidget::rect();
+        if (!control_.showing())
+            return {};
+        return {widget()->mapToGlobal(QPoint(0, 0)), widget()->size()};
     }
 
 private:
@@ -382,6 +407,13 @@ bool manualClock = false;
 
 } // namespace
 
+// Every graphic control's widget is a GraphicWidget, which knows how to draw it.
+void Control::paint(QPainter& p) const
+{
+    if (graphic())
+        static_cast<const GraphicWidget*>(widget_)->draw(p);
+}
+
 // ---- Label
 
 Label::Label(Form& form, const QString& name, int index, const Twips& place)
@@ -389,7 +421,6 @@ Label::Label(Form& form, const QString& name, int index, const Twips& place)
 {
     installAccessibility();
     namesItself_ = true;
-    widget_->setAttribute(Qt::WA_OpaquePaintEvent); // it fills itself, unless it is made transparent
     setForeColor(0x80000012);
     setBackColor(0x8000000F);
     move(place);
@@ -400,7 +431,7 @@ Label& Label::setCaption(const QString& caption)
     if (caption == caption_)
         return *this;
     caption_ = caption;
-    widget_->update();
+    redraw();
     if (accessibleName().isEmpty()) // a screen reader names the label by its text
         announceNameChange();
     return *this;
@@ -409,29 +440,28 @@ Label& Label::setCaption(const QString& caption)
 Label& Label::align(Align alignment)
 {
     align_ = alignment;
-    widget_->update();
+    redraw();
     return *this;
 }
 
 Label& Label::border(bool single)
 {
     border_ = single;
-    widget_->update();
+    redraw();
     return *this;
 }
 
 Label& Label::transparent()
 {
     transparent_ = true;
-    widget_->setAttribute(Qt::WA_OpaquePaintEvent, false);
-    widget_->update();
+    redraw();
     return *this;
 }
 
 // Painted straight from the stored colours: no palette to build, resolve or propagate.
 void Label::applyColours()
 {
-    widget_->update();
+    redraw();
 }
 
 // ---- CommandButton
@@ -534,7 +564,7 @@ Image& Image::picture(const QString& role)
     static_cast<ImageWidget*>(widget_)->role = role;
     if (accessibleName().isEmpty())
         setAccessibleName(role);
-    widget_->update();
+    redraw();
     return *this;
 }
 
@@ -655,7 +685,7 @@ ShapeKind Shape::kind() const
 Shape& Shape::opaque(bool filled)
 {
     shapeOf(widget_)->opaque = filled;
-    widget_->update();
+    redraw();
     return *this;
 }
 
@@ -667,7 +697,7 @@ bool Shape::isOpaque() const
 Shape& Shape::borderColour(std::uint32_t colour)
 {
     shapeOf(widget_)->borderColour = colour;
-    widget_->update();
+    redraw();
     return *this;
 }
 
@@ -679,7 +709,7 @@ std::uint32_t Shape::borderColor() const
 Shape& Shape::borderWidth(int pixels)
 {
     shapeOf(widget_)->borderWidth = pixels;
-    widget_->update();
+    redraw();
     return *this;
 }
 
@@ -687,13 +717,13 @@ Shape& Shape::borderWidth(int pixels)
 void Shape::applyColours()
 {
     shapeOf(widget_)->fill = bgr(backColor());
-    widget_->update();
+    redraw();
 }
 
 Shape& Shape::noBorder()
 {
     shapeOf(widget_)->hasBorder = false;
-    widget_->update();
+    redraw();
     return *this;
 }
 
@@ -726,7 +756,7 @@ void Line::setEnds(int x1, int y1, int x2, int y2)
     const QPoint origin(toPixels(left), toPixels(top));
     lineOf(widget_)->from = QPointF(toPixels(x1) - origin.x(), toPixels(y1) - origin.y());
     lineOf(widget_)->to = QPointF(toPixels(x2) - origin.x(), toPixels(y2) - origin.y());
-    widget_->update();
+    redraw();
 }
 
 Line& Line::lineWidth(int pixels)
@@ -739,7 +769,7 @@ Line& Line::lineWidth(int pixels)
 Line& Line::colour(std::uint32_t colour)
 {
     lineOf(widget_)->colour = bgr(colour);
-    widget_->update();
+    redraw();
     return *this;
 }
 

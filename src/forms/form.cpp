@@ -13,8 +13,10 @@
 #include <QHideEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QScreen>
 #include <QStringBuilder>
+#include <QToolTip>
 #include <algorithm>
 
 namespace forms {
@@ -109,16 +111,22 @@ void Form::adopt(std::unique_ptr<Control> control)
     control->setStackKey(nextStackKey_++);
     // The newest graphic control lies behind all others of its container, as its design key says. Put there
     // at once, it needs no raising when the window restacks before it shows (or after it built it late).
-    if (control->layer() == Layer::Graphic && (!isVisible() || buildingLate_))
+    if (control->graphic() && (!isVisible() || buildingLate_))
         w->lower();
-    // A widget built into a window or frame that is not on the screen yet shows with it by itself; only
-    // one built into what already shows has to be shown.
-    if (w->parentWidget()->isVisible())
-        w->setVisible(true);
-    if (control->container_)
-        control->applyEnabled();
-    // Only the pointer's events concern the window, so the ones above need not pass it.
-    w->installEventFilter(this);
+    if (control->graphic()) {
+        // Painted and found under the pointer by what holds it: Qt neither shows nor paints its widget.
+        w->setVisible(false);
+        control->redraw();
+    } else {
+        // A widget built into a window or frame that is not on the screen yet shows with it by itself;
+        // only one built into what already shows has to be shown.
+        if (w->parentWidget()->isVisible())
+            w->setVisible(true);
+        if (control->container_)
+            control->applyEnabled();
+        // Only the pointer's events concern the window, so the ones above need not pass it.
+        w->installEventFilter(this);
+    }
     byWidget_.insert(w, control.get());
     controls_.push_back(std::move(control));
     stackDirty_ = true;
@@ -299,6 +307,15 @@ void Form::Show()
     }
     activate();
     giveFirstFocus();
+    // The window system confirms the activation only after the window's first paint: the control that has
+    // the focus would then be painted, and the whole window flushed to the screen, a second time. Opened by
+    // the child from the program's own active window, the window is active at once, its focus chosen.
+    if (placement_ == Placement::TopLevel) {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(this);
+        QT_WARNING_POP
+    }
 }
 
 void Form::Hide()
@@ -461,7 +478,70 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Polish && lastBuilt_ && watched == lastBuilt_->widget_)
         settleBuilt(); // a control built while the window is open
+    if (event->type() == QEvent::ToolTip && showGraphicTip(watched, static_cast<QHelpEvent*>(event)))
+        return true;
     return pointer_ && pointer_->filter(watched, event);
+}
+
+// The window and its frames show the tooltips of the graphic controls they hold.
+bool Form::showGraphicTip(QObject* watched, QHelpEvent* event) const
+{
+    const Control* holder = controlOf(watched);
+    if (watched != this && !(holder && holder->widget_ == watched && dynamic_cast<const Frame*>(holder)))
+        return false;
+    const auto* container = static_cast<const QWidget*>(watched);
+    const Control* graphic = graphicAt(*container, event->pos());
+    if (!graphic)
+        return false;
+    const QString tip = graphic->widget_->toolTip();
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(event->globalPos(), tip, const_cast<QWidget*>(container), graphic->widget_->geometry());
+    return true;
+}
+
+void Form::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    paintGraphics(*this, p, event->rect());
+}
+
+void Form::paintGraphics(const QWidget& container, QPainter& p, const QRect& area) const
+{
+    for (const QObject* child : container.children()) {
+        if (!child->isWidgetType())
+            continue;
+        const auto found = byWidget_.find(static_cast<QWidget*>(const_cast<QObject*>(child)));
+        if (found == byWidget_.end())
+            continue;
+        Control* c = found.value();
+        const QRect place = c->widget_->geometry();
+        if (!c->graphic() || !c->visible_ || !place.intersects(area))
+            continue;
+        c->settle(); // built while the window shows, and painted before the next one is built
+        p.save();
+        p.translate(place.topLeft());
+        p.setClipRect(QRect(QPoint(0, 0), place.size()));
+        c->paint(p);
+        p.restore();
+    }
+}
+
+Control* Form::graphicAt(const QWidget& container, QPoint local) const
+{
+    const QObjectList& children = container.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (!(*child)->isWidgetType())
+            continue;
+        const auto found = byWidget_.find(static_cast<QWidget*>(*child));
+        if (found == byWidget_.end())
+            continue;
+        Control* c = found.value();
+        if (c->graphic() && c->visible_ && c->takesPointer() && c->widget_->geometry().contains(local))
+            return c;
+    }
+    return nullptr;
 }
 
 Control* Form::dragged() const
@@ -469,10 +549,22 @@ Control* Form::dragged() const
     return pointer_->dragged();
 }
 
-Control* Form::controlAt(QPoint pixels) const
+Control* Form::underPointer(QPoint pixels) const
 {
     QWidget* w = childAt(pixels);
-    Control* hit = w ? controlOf(w) : nullptr;
+    if (!w)
+        return graphicAt(*this, pixels);
+    Control* hit = controlOf(w);
+    // On a frame's surface, a graphic control of the frame may lie there.
+    if (hit && hit->widget_ == w && dynamic_cast<Frame*>(hit))
+        if (Control* inside = graphicAt(*w, w->mapFrom(this, pixels)))
+            return inside;
+    return hit;
+}
+
+Control* Form::controlAt(QPoint pixels) const
+{
+    Control* hit = underPointer(pixels);
     if (!hit)
         return nullptr;
     // A disabled control, or one inside a disabled frame, hands the pointer to what holds it.

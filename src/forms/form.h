@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class QHelpEvent;
 class QMdiSubWindow;
 
 namespace forms {
@@ -217,6 +218,12 @@ public:
     Control* control(const QString& objectName) const;
     // The control under a point of the window (pixels), as pointer events see it; null is the surface.
     Control* controlAt(QPoint pixels) const;
+    // The graphic control that takes the pointer at a point of the window or frame widget that holds it
+    // (in that widget's pixels): the one in front, of those shown there.
+    Control* graphicAt(const QWidget& container, QPoint local) const;
+    // Paints the graphic controls that lie in the window or frame widget and in the area it repaints, from
+    // back to front; its windowed controls then lie over them as Qt paints them.
+    void paintGraphics(const QWidget& container, QPainter& p, const QRect& area) const;
     Control* activeControl() const;
     Control* dragged() const;
 
@@ -290,6 +297,7 @@ protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     template <class T, class... Args> T& add(const QString& name, int index, Args&&... args)
@@ -324,6 +332,9 @@ private:
     std::vector<Control*> focusOrder() const;
 
     Control* controlOf(QObject* object) const;
+    bool showGraphicTip(QObject* watched, QHelpEvent* event) const;
+    // The control right under a point of the window (pixels), enabled or not.
+    Control* underPointer(QPoint pixels) const;
     QPoint toForm(QObject* object, QPoint local) const;
 
     QString name_;

@@ -118,15 +118,52 @@ bool PointerRouter::filter(QObject* watched, QEvent* event)
         return false;
     auto* me = static_cast<QMouseEvent*>(event);
     lastPointer_ = form_.toForm(watched, me->position().toPoint());
+    if (Control* graphic = graphicFor(watched, target, *me)) {
+        // The event as the graphic control's own widget would have had it, in its coordinates.
+        const QPointF offset = graphic->widget()->pos();
+        QMouseEvent local(me->type(), me->position() - offset, me->scenePosition(), me->globalPosition(), me->button(),
+                          me->buttons(), me->modifiers(), me->pointingDevice());
+        return route(graphic, &local);
+    }
+    return route(target, me);
+}
+
+Control* PointerRouter::graphicFor(QObject* watched, Control* holder, const QMouseEvent& event)
+{
+    const bool onHolder = watched == &form_ || (holder && holder->widget() == watched && dynamic_cast<Frame*>(holder));
+    if (!onHolder)
+        return nullptr;
+    Control* graphic = nullptr;
+    const bool press = event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
+    if (press && event.buttons() == event.button()) { // the first button pressed
+        Control* hit = form_.underPointer(lastPointer_);
+        graphic = hit && hit->graphic() && hit->widget()->parentWidget() == watched ? hit : nullptr;
+        graphicGrab_ = graphic;
+        return graphic;
+    }
+    if (graphicGrab_ && !graphicGrab_->showing())
+        graphicGrab_ = nullptr;
+    if (graphicGrab_ && graphicGrab_->widget()->parentWidget() == watched)
+        graphic = graphicGrab_;
+    else if (Control* hit = form_.underPointer(lastPointer_);
+             hit && hit->graphic() && hit->widget()->parentWidget() == watched)
+        graphic = hit;
+    if (event.type() == QEvent::MouseButtonRelease && event.buttons() == Qt::NoButton)
+        graphicGrab_ = nullptr;
+    return graphic;
+}
+
+bool PointerRouter::route(Control* target, QMouseEvent* event)
+{
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        return routePress(target, me);
+        return routePress(target, event);
     case QEvent::MouseButtonDblClick:
-        return routeDoubleClick(target, me);
+        return routeDoubleClick(target, event);
     case QEvent::MouseMove:
-        return routeMove(target, me);
+        return routeMove(target, event);
     default:
-        return routeRelease(target, me);
+        return routeRelease(target, event);
     }
 }
 

@@ -34,6 +34,9 @@ public:
     void keepOutlineInFront();
 
 private:
+    bool route(Control* target, QMouseEvent* event);
+    // The graphic control an event on the window or a frame is for, as if it had a widget of its own.
+    Control* graphicFor(QObject* watched, Control* holder, const QMouseEvent& event);
     bool routePress(Control* target, QMouseEvent* event);
     bool routeDoubleClick(Control* target, QMouseEvent* event);
     bool routeMove(Control* target, QMouseEvent* event);
@@ -46,6 +49,9 @@ private:
 
     Form& form_;
     Control* pressed_ = nullptr;
+    // The graphic control a button was pressed on keeps the pointer's events until the last button is
+    // released, as a widget would, unless it hides.
+    Control* graphicGrab_ = nullptr;
     bool secondClick_ = false; // the button held is the second press of a double click
     QPoint lastPointer_;       // where the pointer was last seen over the window, in pixels
     struct Drag {

@@ -122,7 +122,11 @@ private slots:
         QCOMPARE(laat.cellen.built().size(), std::size_t(3));
         QCOMPARE(volgorde(laat), volgorde(vroeg));
         QCOMPARE(volgorde(*child::find(laat, "kader").widget()), volgorde(*child::find(vroeg, "kader").widget()));
-        QCOMPARE(laat.grab().toImage(), vroeg.grab().toImage());
+        // Each as the child sees it when it is the active window.
+        vroeg.Show();
+        const QImage zoalsVroeg = vroeg.grab().toImage();
+        laat.Show();
+        QCOMPARE(laat.grab().toImage(), zoalsVroeg);
 
         child::click(laat.cellen(1));
         child::doubleClick(laat.cellen(2));

@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 using namespace forms;
 
@@ -124,10 +125,17 @@ protected:
     }
 };
 
+// What the child sees of a control: its place in a picture of the whole window.
+QImage seen(const Control& control)
+{
+    const QWidget* w = control.widget();
+    return control.form().grab(QRect(w->mapTo(&control.form(), QPoint(0, 0)), w->size())).toImage();
+}
+
 // How many pixels of a control show exactly this colour.
 int pixelsOf(const Control& control, QColor colour)
 {
-    const QImage picture = control.widget()->grab().toImage();
+    const QImage picture = seen(control);
     int count = 0;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
@@ -138,11 +146,12 @@ int pixelsOf(const Control& control, QColor colour)
 // The colour a child sees in the bottom-right corner of a control, clear of a caption written from the top.
 QColor cornerOf(const Control& control)
 {
-    const QImage picture = control.widget()->grab().toImage();
+    const QImage picture = seen(control);
     return picture.pixelColor(picture.width() - 1, picture.height() - 1);
 }
 
-// The bounding box of what is written on a control: every pixel that differs from its top-left one.
+// The bounding box of what is written on a control: every pixel that differs from its top-left one. The
+// control is drawn alone, so that what may lie over it in the window does not count.
 QRect inkOf(const Control& control, QPoint backAt = {0, 0})
 {
     const QImage picture = control.widget()->grab().toImage();
@@ -158,7 +167,7 @@ QRect inkOf(const Control& control, QPoint backAt = {0, 0})
 // The first pixel row of a label that is not its back colour.
 int firstInkRow(const Label& label)
 {
-    const QImage picture = label.widget()->grab().toImage();
+    const QImage picture = seen(label);
     const QRgb back = picture.pixel(0, 0);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
@@ -362,7 +371,7 @@ private slots:
         QVERIFY(!bench->lblin.showing());
         bench->frmkader.show();
         QVERIFY(bench->lblin.showing());
-        QVERIFY(bench->lblin.widget()->isVisible());
+        QCOMPARE(cornerOf(bench->lblin), bgr(0x336600));
     }
 
     void disabledFrameSwallowsPointerAndKeepsItsLook()
@@ -389,6 +398,26 @@ private slots:
         child::release(*bench, child::centreOf(bench->lbldoel));
         QVERIFY(bench->log.contains("lbldoel move 1"));
         QCOMPARE(bench->log.last(), QString("lbldoel click"));
+    }
+
+    // A window opened by the child is active at once, with the focus where the window puts it: an exercise on
+    // its start button, though its stop button comes first; Enter then starts it.
+    void windowOpensActiveWithItsOwnFocus()
+    {
+        Hooks eerste;
+        eerste.Show();
+        struct Oefening : Form {
+            Oefening() : Form("frmoefening", "oefening", 3000, 3000, 0xFFFFFF) {}
+            CommandButton& cmdstop = button("cmdstop", {300, 300, 1200, 600}).caption("stop");
+            CommandButton& cmdstart = button("cmdstart", {300, 1200, 1200, 600}).caption("start");
+        } oefening;
+        int starts = 0;
+        oefening.cmdstart.onClick([&] { ++starts; });
+        oefening.Show();
+        QCOMPARE(QApplication::activeWindow(), &oefening);
+        QCOMPARE(QApplication::focusWidget(), oefening.cmdstart.widget());
+        child::pressKey(oefening, Qt::Key_Return);
+        QCOMPARE(starts, 1);
     }
 
     void focusRuleAndKeyboardClicks()
@@ -822,6 +851,71 @@ private slots:
         }
     }
 
+    // What the screen shows of the window, as the window system has it: only what was repainted changes.
+    QImage onScreen(Form& w)
+    {
+        QApplication::processEvents();
+        return w.screen()->grabWindow(w.winId()).toImage();
+    }
+
+    void graphicControlsAreRedrawnOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<std::function<void(Bench&)>>("change");
+        QTest::addColumn<QPoint>("where"); // in twips of the window
+        QTest::addColumn<std::uint32_t>("seen");
+        QTest::addRow("back colour") << "lbldoel"
+                                     << std::function<void(Bench&)>([](Bench& b) { b.lbldoel.setBackColor(0x00FFFF); })
+                                     << QPoint(3100, 3200) << 0x00FFFFu;
+        QTest::addRow("hidden") << "lbldoel" << std::function<void(Bench&)>([](Bench& b) { b.lbldoel.hide(); })
+                                << QPoint(3100, 3200) << 0xFFFFFFu;
+        QTest::addRow("moved, where it was")
+            << "lbldoel" << std::function<void(Bench&)>([](Bench& b) { b.lbldoel.move(3000, 0); }) << QPoint(3100, 3200)
+            << 0xFFFFFFu;
+        QTest::addRow("moved, where it is")
+            << "lbldoel" << std::function<void(Bench&)>([](Bench& b) { b.lbldoel.move(3000, 0); }) << QPoint(3100, 100)
+            << 0x808080u;
+        QTest::addRow("in a frame") << "lblin"
+                                    << std::function<void(Bench&)>([](Bench& b) { b.lblin.setBackColor(0x0000FF); })
+                                    << QPoint(300 + 150, 3450 + 650) << 0x0000FFu;
+        QTest::addRow("shown again") << "shpvlak" << std::function<void(Bench&)>([](Bench& b) {
+            b.shpvlak.hide();
+            QApplication::processEvents();
+            b.shpvlak.show();
+        }) << QPoint(3800, 3550) << 0xFF0000u;
+    }
+
+    // Labels, pictures and shapes have no window-system widget of their own: what holds them paints them
+    // anew wherever a change shows.
+    void graphicControlsAreRedrawnOnTheScreen()
+    {
+        QFETCH(std::function<void(Bench&)>, change);
+        QFETCH(QPoint, where);
+        QFETCH(std::uint32_t, seen);
+        bench->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(bench.get()));
+        onScreen(*bench);
+        change(*bench);
+        const QPoint at(toPixels(where.x()), toPixels(where.y()));
+        QCOMPARE(onScreen(*bench).pixelColor(at), bgr(seen));
+    }
+
+    void graphicControlsShowTheirTips()
+    {
+        bench->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(bench.get()));
+        const QPoint at = child::centreOf(bench->imgblok);
+        QHelpEvent help(QEvent::ToolTip, at, bench->mapToGlobal(at));
+        QApplication::sendEvent(bench.get(), &help);
+        QTRY_COMPARE(QToolTip::text(), QString("blok"));
+        const QPoint inFrame = child::centreOf(bench->lblin);
+        bench->lblin.setToolTipText("in het kader");
+        QHelpEvent helpInFrame(QEvent::ToolTip, inFrame - bench->frmkader.widget()->pos(), bench->mapToGlobal(inFrame));
+        QApplication::sendEvent(bench->frmkader.widget(), &helpInFrame);
+        QTRY_COMPARE(QToolTip::text(), QString("in het kader"));
+        QToolTip::hideText();
+    }
+
     void mouseDownAndUpCarryTheButton_data()
     {
         QTest::addColumn<Qt::MouseButton>("button");
@@ -926,7 +1020,7 @@ private slots:
         QFETCH(QString, text);
         bench->txtvak.setText("47");
         bench->Show();
-        const Control& c = child::find(*bench, name);
+        Control& c = child::find(*bench, name);
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.widget());
         QVERIFY(a);
         QCOMPARE(a->role(), role);
@@ -935,6 +1029,9 @@ private slots:
         if (c.container())
             topLeft += c.container()->place().pixels().topLeft();
         QCOMPARE(a->rect(), QRect(bench->mapToGlobal(topLeft), c.place().pixels().size()));
+        QVERIFY(!a->state().invisible);
+        c.hide();
+        QVERIFY(a->state().invisible);
     }
 
     // A screen reader that has already read the window hears the names the window gives its controls later.
