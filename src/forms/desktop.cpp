@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QThreadPool>
+#include <future>
 #include <memory>
 
 namespace forms {
@@ -63,18 +64,36 @@ private:
     std::shared_ptr<QIcon> icon_;
 };
 
+// The Qt logo's larger picture, read with the PNG reader named so that no image plugin is loaded for it; read
+// on a worker once the style is set up, since the first window inside the frame needs it while it is built.
+std::shared_future<QImage>& largeQtLogo()
+{
+    static std::shared_future<QImage> image;
+    return image;
+}
+
+void startReadingLargeQtLogo()
+{
+    if (!largeQtLogo().valid())
+        largeQtLogo() =
+            std::async(std::launch::async, [] {
+                QImageReader reader(QStringLiteral(":/qt-project.org/qmessagebox/images/qtlogo-64.png"), "png");
+                reader.setAutoDetectImageFormat(false);
+                return reader.read();
+            }).share();
+}
+
 // The Qt logo, which a window inside the frame draws into the label it would show in the frame's menu bar
-// when maximised (it never is) as soon as it is built. The style's icon is its own small logo and a larger
-// one from a PNG file, read here with the PNG reader named so that no image plugin is loaded for it.
+// when maximised (it never is) as soon as it is built. The style's icon is its own small logo and the larger
+// one above.
 QIcon qtLogo(const QStyle& style)
 {
-    QIcon logo;
-    logo.addPixmap(style.standardPixmap(QStyle::SP_TitleBarMenuButton));
-    QImageReader reader(QStringLiteral(":/qt-project.org/qmessagebox/images/qtlogo-64.png"), "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage large = reader.read();
+    startReadingLargeQtLogo();
+    const QImage large = largeQtLogo().get();
     if (large.isNull()) // not where this version of Qt keeps it: the style's own, plugins and all
         return style.standardIcon(QStyle::SP_TitleBarMenuButton);
+    QIcon logo;
+    logo.addPixmap(style.standardPixmap(QStyle::SP_TitleBarMenuButton));
     logo.addPixmap(QPixmap::fromImage(large));
     return logo;
 }
@@ -110,25 +129,27 @@ private:
 
 void useStandardIconsWithoutPlugins()
 {
-    if (!dynamic_cast<StartUpStyle*>(QApplication::style()))
-        QApplication::setStyle(new StartUpStyle(QApplication::style()));
+    if (dynamic_cast<StartUpStyle*>(QApplication::style()))
+        return;
+    QApplication::setStyle(new StartUpStyle(QApplication::style()));
+    startReadingLargeQtLogo();
 }
 
 void startPreparingDesktop()
 {
-    useStandardIconsWithoutPlugins();
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
         QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
-        return;
+    } else {
+        // Without a session bus no desktop shows menus itself, so the menu stays in the frame as it would
+        // anyway; saying so keeps the menu bar from waiting for the bus.
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+        // The bus is still looked for (the accessibility bridge asks for it as the first window is shown),
+        // and looking for it without an address starts a helper program: the process forks. A fork stalls
+        // every thread of the process while it runs, and the longer the more threads are busy, so it happens
+        // now, before any worker of the program is started.
+        QDBusConnection::sessionBus();
     }
-    // Without a session bus no desktop shows menus itself, so the menu stays in the frame as it would
-    // anyway; saying so keeps the menu bar from waiting for the bus.
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    // The bus is still looked for (the accessibility bridge asks for it as the first window is shown), and
-    // looking for it without an address starts a helper program: the process forks. A fork stalls every
-    // thread of the process while it runs, and the longer the more threads are busy, so it happens now,
-    // before the workers that prepare the fonts and pictures are started.
-    QDBusConnection::sessionBus();
+    useStandardIconsWithoutPlugins();
 }
 
 } // namespace forms
