@@ -2,11 +2,16 @@
 
 namespace forms {
 
-// Starts, on worker threads, what the first window would otherwise wait for and what does not need a
-// window: Qt's picture decoders, which it loads as plugins on first use (the icons of a menu bar and of
-// window borders are read with them), and the connection to the desktop's session bus, which a menu bar
-// opens to ask whether the desktop shows menus itself (without a session bus it does not ask). Both are kept
-// for the whole process, so the windows find them ready. Call it once the application object exists.
+// Prepares what the first window needs of the desktop and does not need a window: a style whose icons for
+// buttons the program never shows load no image plugin, and the connection to the desktop's session bus,
+// which the accessibility bridge asks for as the first window is shown (and a menu bar, to ask whether the
+// desktop shows menus itself; without a session bus it does not ask). With a bus address the connection is
+// made on a worker thread; without one it is looked for at once, before any worker is busy (see the .cpp).
+// Call it once the application object exists, before the fonts and the frame.
 void startPreparingDesktop();
+
+// Gives the application a style that makes the standard icons of buttons the program never shows only when
+// they are first looked at, and so loads no image plugin for them. Called by startPreparingDesktop().
+void useStandardIconsWithoutPlugins();
 
 } // namespace forms

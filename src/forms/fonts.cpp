@@ -4,9 +4,11 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QResource>
 #include <dlfcn.h>
 #include <future>
+#include <memory>
 
 namespace forms {
 
@@ -16,6 +18,8 @@ QStringList loaded;
 // The two steps that may run on worker threads; whoever needs a step done waits for it.
 std::shared_future<void> configurationRead;
 std::shared_future<void> fontsAdded;
+// The worker that adds them and then looks up the fallback fonts of the program's families.
+std::future<void> fontsWorker;
 bool setUp = false;
 
 // Registers a font of the program's resources. A font stored uncompressed is handed over where it lies in
@@ -48,6 +52,16 @@ void addBundledFonts()
     QFontDatabase::families(); // the desktop's fonts are listed once, on the first look-up after the adding
 }
 
+// The fonts that stand in for characters a family lacks are worked out once per family for the whole
+// process (with fontconfig, which sorts every font of the desktop for it), on the first text measured in
+// that family. Measuring a text in each of the program's two families does it here, on the worker, ahead of
+// the first window; the font engines themselves are made per thread and are not shared.
+void lookUpFallbacks()
+{
+    for (const char* family : {"MS Sans Serif", "Arial"})
+        QFontMetrics(QFont(QString::fromLatin1(family))).height();
+}
+
 // Families are looked up only when a text is measured or drawn, so these hold before the fonts are added.
 void nameTheFonts()
 {
@@ -76,7 +90,18 @@ void startSettingUpFonts()
     if (setUp || fontsAdded.valid())
         return;
     nameTheFonts();
-    fontsAdded = std::async(std::launch::async, addBundledFonts).share();
+    auto added = std::make_shared<std::promise<void>>();
+    fontsAdded = added->get_future().share();
+    fontsWorker = std::async(std::launch::async, [added] {
+        addBundledFonts();
+        added->set_value();
+        lookUpFallbacks();
+    });
+    // The worker is done before the font database goes with the application.
+    qAddPostRoutine([] {
+        if (fontsWorker.valid())
+            fontsWorker.wait();
+    });
 }
 
 void setUpFonts()

@@ -13,7 +13,8 @@ void setUpFonts();
 // then waits for what is not done yet. The desktop's font configuration is read first, while the program
 // connects to the display, which takes about as long: call startReadingFontConfiguration() before the
 // application object exists, and startSettingUpFonts() once it does, before the frame is built (the frame
-// measures no text until it is shown).
+// measures no text until it is shown). Once the fonts are added, the same worker looks up the fallback fonts
+// of the program's families, which the first texts measured would otherwise look up.
 void startReadingFontConfiguration();
 void startSettingUpFonts();
 // For a worker thread that draws text: waits until the bundled fonts are in the font database.

@@ -158,8 +158,13 @@ void prepare(const QString& role, const QSize& pixels, qreal ratio, std::optiona
     static const bool finishedAtExit = (qAddPostRoutine(finishPreparing), true);
     Q_UNUSED(finishedAtExit);
     underway().insert(key, std::async(std::launch::async, [role, pixels, ratio, mask] {
-                               waitForBundledFonts(); // a picture may hold text
-                               QSvgRenderer r(pathOf(role));
+                               QFile file(pathOf(role));
+                               const QByteArray svg = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+                               // Only a picture with text needs the bundled fonts; the others need not wait
+                               // for them (the frame's icon is drawn while they are still being added).
+                               if (svg.contains("<text"))
+                                   waitForBundledFonts();
+                               QSvgRenderer r(svg);
                                return render(r, pixels, ratio, mask);
                            }).share());
 }

@@ -38,10 +38,11 @@ MDIForm2::MDIForm2()
 
 void MDIForm2::Form_Load()
 {
-    setWindowIcon(pictogram());
     forms::show(QStringLiteral("frmmecenaat1"));
     // The closing window never runs at start-up; should it be up, it must not stay.
     forms::hide(QStringLiteral("frminfo"));
+    // Last, so that its picture is ready: it is drawn on a worker while the welcome window is built.
+    setWindowIcon(pictogram());
 }
 
 void MDIForm2::aftrek2_Click()
