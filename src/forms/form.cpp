@@ -114,8 +114,10 @@ void Form::adopt(std::unique_ptr<Control> control)
     if (control->graphic() && (!isVisible() || buildingLate_))
         w->lower();
     if (control->graphic()) {
-        // Painted and found under the pointer by what holds it: Qt neither shows nor paints its widget.
+        // Painted and found under the pointer by what holds it: Qt neither shows nor paints its widget, nor
+        // does it need the style's polish that every new widget asks for.
         w->setVisible(false);
+        QCoreApplication::removePostedEvents(w, QEvent::PolishRequest);
         control->redraw();
     } else {
         // A widget built into a window or frame that is not on the screen yet shows with it by itself;
