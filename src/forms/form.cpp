@@ -485,13 +485,20 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
     return pointer_ && pointer_->filter(watched, event);
 }
 
+bool Form::holdsGraphics(QObject* object) const
+{
+    if (object == this)
+        return true;
+    const Control* holder = controlOf(object);
+    return holder && holder->widget_ == object && dynamic_cast<const Frame*>(holder);
+}
+
 // The window and its frames show the tooltips of the graphic controls they hold.
 bool Form::showGraphicTip(QObject* watched, QHelpEvent* event) const
 {
-    const Control* holder = controlOf(watched);
-    if (watched != this && !(holder && holder->widget_ == watched && dynamic_cast<const Frame*>(holder)))
+    if (!holdsGraphics(watched))
         return false;
-    const auto* container = static_cast<const QWidget*>(watched);
+    auto* container = static_cast<QWidget*>(watched);
     const Control* graphic = graphicAt(*container, event->pos());
     if (!graphic)
         return false;
@@ -499,7 +506,7 @@ bool Form::showGraphicTip(QObject* watched, QHelpEvent* event) const
     if (tip.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(event->globalPos(), tip, const_cast<QWidget*>(container), graphic->widget_->geometry());
+        QToolTip::showText(event->globalPos(), tip, container, graphic->widget_->geometry());
     return true;
 }
 

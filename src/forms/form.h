@@ -332,6 +332,8 @@ private:
     std::vector<Control*> focusOrder() const;
 
     Control* controlOf(QObject* object) const;
+    // Whether the object is the window or a frame's widget: what paints graphic controls and hears their events.
+    bool holdsGraphics(QObject* object) const;
     bool showGraphicTip(QObject* watched, QHelpEvent* event) const;
     // The control right under a point of the window (pixels), enabled or not.
     Control* underPointer(QPoint pixels) const;

@@ -118,7 +118,7 @@ bool PointerRouter::filter(QObject* watched, QEvent* event)
         return false;
     auto* me = static_cast<QMouseEvent*>(event);
     lastPointer_ = form_.toForm(watched, me->position().toPoint());
-    if (Control* graphic = graphicFor(watched, target, *me)) {
+    if (Control* graphic = graphicFor(watched, *me)) {
         // The event as the graphic control's own widget would have had it, in its coordinates.
         const QPointF offset = graphic->widget()->pos();
         QMouseEvent local(me->type(), me->position() - offset, me->scenePosition(), me->globalPosition(), me->button(),
@@ -128,10 +128,9 @@ bool PointerRouter::filter(QObject* watched, QEvent* event)
     return route(target, me);
 }
 
-Control* PointerRouter::graphicFor(QObject* watched, Control* holder, const QMouseEvent& event)
+Control* PointerRouter::graphicFor(QObject* watched, const QMouseEvent& event)
 {
-    const bool onHolder = watched == &form_ || (holder && holder->widget() == watched && dynamic_cast<Frame*>(holder));
-    if (!onHolder)
+    if (!form_.holdsGraphics(watched))
         return nullptr;
     Control* graphic = nullptr;
     const bool press = event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;

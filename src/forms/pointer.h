@@ -36,7 +36,7 @@ public:
 private:
     bool route(Control* target, QMouseEvent* event);
     // The graphic control an event on the window or a frame is for, as if it had a widget of its own.
-    Control* graphicFor(QObject* watched, Control* holder, const QMouseEvent& event);
+    Control* graphicFor(QObject* watched, const QMouseEvent& event);
     bool routePress(Control* target, QMouseEvent* event);
     bool routeDoubleClick(Control* target, QMouseEvent* event);
     bool routeMove(Control* target, QMouseEvent* event);
