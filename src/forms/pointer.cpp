@@ -132,21 +132,19 @@ Control* PointerRouter::graphicFor(QObject* watched, const QMouseEvent& event)
 {
     if (!form_.holdsGraphics(watched))
         return nullptr;
-    Control* graphic = nullptr;
+    const auto heldHere = [watched](const Control* c) {
+        return c->graphic() && c->widget()->parentWidget() == watched;
+    };
+    Control* hit = form_.underPointer(lastPointer_);
+    Control* under = hit && heldHere(hit) ? hit : nullptr;
     const bool press = event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
     if (press && event.buttons() == event.button()) { // the first button pressed
-        Control* hit = form_.underPointer(lastPointer_);
-        graphic = hit && hit->graphic() && hit->widget()->parentWidget() == watched ? hit : nullptr;
-        graphicGrab_ = graphic;
-        return graphic;
+        graphicGrab_ = under;
+        return under;
     }
     if (graphicGrab_ && !graphicGrab_->showing())
         graphicGrab_ = nullptr;
-    if (graphicGrab_ && graphicGrab_->widget()->parentWidget() == watched)
-        graphic = graphicGrab_;
-    else if (Control* hit = form_.underPointer(lastPointer_);
-             hit && hit->graphic() && hit->widget()->parentWidget() == watched)
-        graphic = hit;
+    Control* graphic = graphicGrab_ && heldHere(graphicGrab_) ? graphicGrab_ : under;
     if (event.type() == QEvent::MouseButtonRelease && event.buttons() == Qt::NoButton)
         graphicGrab_ = nullptr;
     return graphic;
