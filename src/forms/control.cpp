@@ -174,26 +174,27 @@ void Control::setFont(const QString& name, double size, bool bold, bool italic)
         f.setItalic(italic);
         found = made.emplace(std::move(key), f).first;
     }
-    widget_->setFont(found->second);
-    if (graphic())
-        redraw();
+    useFont(found->second);
 }
 
 void Control::setFontSize(double size)
 {
     QFont f = widget_->font();
     f.setPointSizeF(size);
-    widget_->setFont(f);
-    if (graphic())
-        redraw();
+    useFont(f);
 }
 
 void Control::setFontBold(bool bold)
 {
     QFont f = widget_->font();
     f.setBold(bold);
-    widget_->setFont(f);
-    if (graphic())
+    useFont(f);
+}
+
+void Control::useFont(const QFont& font)
+{
+    widget_->setFont(font);
+    if (graphic()) // a widget of its own repaints itself; a graphic control is painted by what holds it
         redraw();
 }
 

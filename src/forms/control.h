@@ -151,6 +151,7 @@ protected:
     void applyEnabled();
     // Has the control drawn anew where it lies: a graphic one by what holds it.
     void redraw();
+    void useFont(const QFont& font);
     // Tells a running screen reader that what it calls the control has changed.
     void announceNameChange() const;
     QWidget* widget_;

@@ -516,17 +516,22 @@ void Form::paintEvent(QPaintEvent* event)
     paintGraphics(*this, p, event->rect());
 }
 
+Control* Form::graphicChild(QObject* child) const
+{
+    if (!child->isWidgetType())
+        return nullptr;
+    const auto found = byWidget_.find(static_cast<QWidget*>(child));
+    return found != byWidget_.end() && found.value()->graphic() && found.value()->visible_ ? found.value() : nullptr;
+}
+
 void Form::paintGraphics(const QWidget& container, QPainter& p, const QRect& area) const
 {
-    for (const QObject* child : container.children()) {
-        if (!child->isWidgetType())
+    for (QObject* child : container.children()) {
+        Control* c = graphicChild(child);
+        if (!c)
             continue;
-        const auto found = byWidget_.find(static_cast<QWidget*>(const_cast<QObject*>(child)));
-        if (found == byWidget_.end())
-            continue;
-        Control* c = found.value();
         const QRect place = c->widget_->geometry();
-        if (!c->graphic() || !c->visible_ || !place.intersects(area))
+        if (!place.intersects(area))
             continue;
         c->settle(); // built while the window shows, and painted before the next one is built
         p.save();
@@ -540,16 +545,9 @@ void Form::paintGraphics(const QWidget& container, QPainter& p, const QRect& are
 Control* Form::graphicAt(const QWidget& container, QPoint local) const
 {
     const QObjectList& children = container.children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (!(*child)->isWidgetType())
-            continue;
-        const auto found = byWidget_.find(static_cast<QWidget*>(*child));
-        if (found == byWidget_.end())
-            continue;
-        Control* c = found.value();
-        if (c->graphic() && c->visible_ && c->takesPointer() && c->widget_->geometry().contains(local))
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (Control* c = graphicChild(*child); c && c->takesPointer() && c->widget_->geometry().contains(local))
             return c;
-    }
     return nullptr;
 }
 

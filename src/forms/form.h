@@ -335,6 +335,8 @@ private:
     // Whether the object is the window or a frame's widget: what paints graphic controls and hears their events.
     bool holdsGraphics(QObject* object) const;
     bool showGraphicTip(QObject* watched, QHelpEvent* event) const;
+    // The shown graphic control whose widget is this child of the window or of a frame, if it is one.
+    Control* graphicChild(QObject* child) const;
     // The control right under a point of the window (pixels), enabled or not.
     Control* underPointer(QPoint pixels) const;
     QPoint toForm(QObject* object, QPoint local) const;
