@@ -8,6 +8,7 @@
 #include "app/windows.h"
 #include "child.h"
 #include "fields/frmduizendveldmin.h"
+#include "forms/desktop.h"
 #include "forms/fonts.h"
 #include "forms/form.h"
 #include "forms/mdiframe.h"
@@ -316,8 +317,10 @@ private:
 // also opens every window once; each prints its first paint's CPU time and its memory, then ends.
 int runChild(int argc, char** argv, const std::string& what)
 {
-    if (what != "bare")
+    if (what != "bare") {
+        forms::useQtEventLoop();
         forms::startReadingFontConfiguration();
+    }
     FirstPaintApplication application(argc, argv, what != "bare");
     QApplication::setQuitOnLastWindowClosed(false);
     QMainWindow bare;
@@ -348,10 +351,18 @@ struct ChildFigures {
     long rssKb = 0;
 };
 
+// Whether QT_NO_GLIB came from the user rather than from the program's own choice in this process.
+bool eventLoopChosenByUser = false;
+
 ChildFigures runChildProcess(const char* program, const char* what)
 {
     ChildFigures figures;
     QProcess child;
+    // The bare window runs on Qt's default event loop; the program chooses its own in its child.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!eventLoopChosenByUser)
+        environment.remove(QStringLiteral("QT_NO_GLIB"));
+    child.setProcessEnvironment(environment);
     QElapsedTimer clock;
     clock.start();
     child.start(QString::fromLocal8Bit(program), {QStringLiteral("--child=%1").arg(QLatin1String(what))});
@@ -467,6 +478,8 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         if (std::string(argv[i]).rfind("--child=", 0) == 0)
             return runChild(argc, argv, std::string(argv[i]).substr(8));
+    eventLoopChosenByUser = qEnvironmentVariableIsSet("QT_NO_GLIB");
+    forms::useQtEventLoop(); // the windows are measured on the program's event loop
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     forms::setUpFonts();

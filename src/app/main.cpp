@@ -1,4 +1,5 @@
 #include "app/windows.h"
+#include "forms/desktop.h"
 #include "forms/fonts.h"
 #include "forms/registry.h"
 
@@ -6,6 +7,7 @@
 
 int main(int argc, char* argv[])
 {
+    forms::useQtEventLoop();
     forms::startReadingFontConfiguration();
     QApplication application(argc, argv);
     app::start();

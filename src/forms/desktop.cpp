@@ -135,6 +135,12 @@ void useStandardIconsWithoutPlugins()
     startReadingLargeQtLogo();
 }
 
+void useQtEventLoop()
+{
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
+}
+
 void startPreparingDesktop()
 {
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {

@@ -2,6 +2,13 @@
 
 namespace forms {
 
+// Chooses Qt's own event loop rather than GLib's; call it before the application object exists, which
+// settles the loop. Every widget Qt builds posts itself an event, and GLib's loop wakes itself with a system
+// call for each one, where Qt's own wakes once until it runs again: a window of a hundred pictures is built
+// in half the time. The program uses nothing that needs GLib's loop. A choice the user made in QT_NO_GLIB
+// is kept.
+void useQtEventLoop();
+
 // Prepares what the first window needs of the desktop and does not need a window: a style whose icons for
 // buttons the program never shows load no image plugin, and the connection to the desktop's session bus,
 // which the accessibility bridge asks for as the first window is shown (and a menu bar, to ask whether the
