@@ -80,23 +80,63 @@ void closeUntimed(benchmark::State& state, std::unique_ptr<forms::Form> window)
 }
 
 // An empty window of the thousand field's size: what every window's first opening is compared with.
+std::unique_ptr<forms::Form> emptyForm()
+{
+    return std::make_unique<forms::Form>("frmleeg", "leeg", thousandWidth, thousandHeight, 0xFFFFFF);
+}
+
 void openEmptyForm(benchmark::State& state)
 {
     for (auto _ : state) {
-        auto window = std::make_unique<forms::Form>("frmleeg", "leeg", thousandWidth, thousandHeight, 0xFFFFFF);
+        auto window = emptyForm();
         showUntilPainted(*window);
         closeUntimed(state, std::move(window));
     }
 }
 BENCHMARK(openEmptyForm)->Unit(benchmark::kMillisecond);
 
+// After each timed opening of a window, an empty form is opened untimed and its own opening clocked: the
+// window's ratio is taken against empty forms opened at the same moments, so that the machine's load
+// drifting during the run (a third up or down over minutes) does not land on one side only. The mean
+// is reported as the counter "empty" (milliseconds).
+class PairedEmptyForm {
+public:
+    explicit PairedEmptyForm(benchmark::State& state) : state_(state) {}
+    ~PairedEmptyForm()
+    {
+        if (openings_ > 0)
+            state_.counters["empty"] = total_ / openings_;
+    }
+
+    void open()
+    {
+        state_.PauseTiming();
+        QElapsedTimer clock;
+        clock.start();
+        auto window = emptyForm();
+        showUntilPainted(*window);
+        total_ += double(clock.nsecsElapsed()) / 1e6;
+        ++openings_;
+        window.reset();
+        QApplication::processEvents();
+        state_.ResumeTiming();
+    }
+
+private:
+    benchmark::State& state_;
+    double total_ = 0;
+    int openings_ = 0;
+};
+
 // The real thousand-field window with its board, hundreds bar and exercise panel.
 void openThousandField(benchmark::State& state)
 {
+    PairedEmptyForm empty(state);
     for (auto _ : state) {
         auto window = std::make_unique<fields::frmduizendveldmin>();
         showUntilPainted(*window);
         closeUntimed(state, std::move(window));
+        empty.open();
     }
 }
 BENCHMARK(openThousandField)->Unit(benchmark::kMillisecond);
@@ -140,11 +180,13 @@ BENCHMARK(showWelcome)->Unit(benchmark::kMillisecond);
 void openWindow(benchmark::State& state, const QString& name)
 {
     auto& registry = forms::Registry::instance();
+    PairedEmptyForm empty(state);
     for (auto _ : state) {
         showUntilPainted(registry.form(name));
         state.PauseTiming();
         registry.closeAll();
         state.ResumeTiming();
+        empty.open();
     }
 }
 
@@ -393,11 +435,12 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// The program and the bare window started alternately, so that both see the same load on the machine.
+// The program and the bare window started alternately, so that both see the same load on the machine; the
+// machine is shared and single starts scatter by a third, so the medians are taken over fifteen of each.
 void printProcessRatios(const char* program)
 {
     std::vector<double> wallBare, wallProgram, cpuBare, cpuProgram;
-    for (int round = 0; round < 7; ++round) {
+    for (int round = 0; round < 15; ++round) {
         const ChildFigures bare = runChildProcess(program, "bare");
         const ChildFigures welcome = runChildProcess(program, "welcome");
         wallBare.push_back(bare.wallMs);
@@ -423,8 +466,11 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
                 times[run.benchmark_name()] = run.GetAdjustedRealTime();
+                if (auto paired = run.counters.find("empty"); paired != run.counters.end())
+                    pairedEmpty[run.benchmark_name()] = paired->second.value;
+            }
     }
 
     void printRatios() const
@@ -437,21 +483,29 @@ public:
             if (value <= 0 || base <= 0)
                 return;
             const double r = value / base;
-            std::printf("%-58s %6.2f x  (target <= %.1f x) %s\n", what, r, target, r <= target ? "met" : "NOT met");
+            std::printf("%-58s %6.2f x  (target <= %.1f x; %.1f ms against %.1f ms) %s\n", what, r, target, value,
+                        base, r <= target ? "met" : "NOT met");
         };
         std::printf("\nRatios of this run\n");
-        const double empty = time("openEmptyForm");
-        ratio("thousand field, first opening / empty form", time("openThousandField"), empty, 1.8);
+        // Each opening against the empty forms opened beside it (the empty form's own benchmark otherwise).
+        auto empty = [this, &time](const std::string& name) {
+            auto found = pairedEmpty.find(name);
+            return found == pairedEmpty.end() ? time("openEmptyForm") : found->second;
+        };
+        ratio("thousand field, first opening / empty form", time("openThousandField"), empty("openThousandField"),
+              1.8);
         double worst = 0;
         std::string worstName;
         for (const auto& [name, t] : times)
-            if (name.rfind("openWindow/", 0) == 0 && name.rfind("openWindow/frmduizendveld", 0) != 0 && t > worst) {
-                worst = t;
+            if (name.rfind("openWindow/", 0) == 0 && name.rfind("openWindow/frmduizendveld", 0) != 0 &&
+                empty(name) > 0 && t / empty(name) > worst) {
+                worst = t / empty(name);
                 worstName = name;
             }
         const std::string other =
             "slowest other window (" + worstName.substr(std::min<std::size_t>(11, worstName.size())) + ") / empty form";
-        ratio(other.c_str(), worst, empty, 1.5);
+        if (!worstName.empty())
+            ratio(other.c_str(), times.at(worstName), empty(worstName), 1.5);
         if (time("showBareMainWindow") > 0)
             std::printf("%-58s %6.2f x  (in one process, fonts warm; no target)\n",
                         "frame with welcome window / bare main window",
@@ -468,7 +522,8 @@ public:
         }
     }
 
-    std::map<std::string, double> times; // milliseconds
+    std::map<std::string, double> times;       // milliseconds
+    std::map<std::string, double> pairedEmpty; // the empty forms opened beside a window, milliseconds
 };
 
 } // namespace
