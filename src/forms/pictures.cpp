@@ -10,6 +10,7 @@
 #include <QPixmapCache>
 #include <QSet>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <future>
 #include <memory>
@@ -38,6 +39,27 @@ QSvgRenderer* renderer(const QString& role)
     }
     cache.insert(role, made);
     return made.get();
+}
+
+// The width and height a picture's root element gives in pixels (plain numbers), or an empty size.
+QSizeF declaredSize(const QString& role)
+{
+    QFile file(pathOf(role));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() != QLatin1String("svg"))
+            return {};
+        bool hasWidth = false;
+        bool hasHeight = false;
+        const qreal width = xml.attributes().value(QLatin1String("width")).toDouble(&hasWidth);
+        const qreal height = xml.attributes().value(QLatin1String("height")).toDouble(&hasHeight);
+        return hasWidth && hasHeight ? QSizeF(width, height) : QSizeF();
+    }
+    return {};
 }
 
 QSet<QString>& used()
@@ -171,8 +193,17 @@ void prepare(const QString& role, const QSize& pixels, qreal ratio, std::optiona
 
 QSizeF naturalSize(const QString& role)
 {
-    QSvgRenderer* r = renderer(role);
-    return r ? QSizeF(r->defaultSize()) : QSizeF();
+    // A button places its picture as soon as it is built: the size is read from the root element alone,
+    // and the whole picture is parsed only where it is drawn (for a window about to open, on a worker).
+    static QHash<QString, QSizeF> sizes;
+    if (auto found = sizes.constFind(role); found != sizes.constEnd())
+        return *found;
+    QSizeF size = declaredSize(role);
+    if (size.isEmpty()) // sizes in other units than pixels, or none: as the renderer works them out
+        if (QSvgRenderer* r = renderer(role))
+            size = r->defaultSize();
+    sizes.insert(role, size);
+    return size;
 }
 
 void use(const QString& role)

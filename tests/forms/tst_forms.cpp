@@ -9,6 +9,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -1268,6 +1271,19 @@ private slots:
         QVERIFY(!pictures::exists("bestaatniet"));
         QCOMPARE(bench->imgblok.pictureRole(), QString("honderdplaat"));
         QVERIFY(pictures::usedRoles().contains("startknop"));
+    }
+
+    // A button places its picture by the picture's own size, read without parsing the whole picture:
+    // for every picture it must be the size the renderer gives it.
+    void picturesHaveTheSizeTheRendererGivesThem()
+    {
+        const QStringList files = QDir(":/assets").entryList({"*.svg"});
+        QVERIFY(!files.isEmpty());
+        for (const QString& file : files) {
+            const QString role = QFileInfo(file).completeBaseName();
+            QCOMPARE(pictures::naturalSize(role), QSizeF(QSvgRenderer(":/assets/" + file).defaultSize()));
+        }
+        QVERIFY(pictures::naturalSize("bestaatniet").isEmpty());
     }
 
     void windowInsideTheFrameCentresWithItsBorder()
