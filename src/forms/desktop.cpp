@@ -1,14 +1,19 @@
 #include "forms/desktop.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QDBusConnection>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QThreadPool>
+#include <QWidget>
+#include <algorithm>
 #include <future>
 #include <memory>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace forms {
 
@@ -156,6 +161,37 @@ void startPreparingDesktop()
         QDBusConnection::sessionBus();
     }
     useStandardIconsWithoutPlugins();
+}
+
+void preparePicture(QWidget& window)
+{
+#ifdef MADV_POPULATE_WRITE
+    window.winId(); // the native window, which the picture belongs to
+    QBackingStore* store = window.backingStore();
+    if (!store)
+        return;
+    store->resize(window.size()); // the size the first paint asks for: it then finds the picture made
+    store->beginPaint(QRegion());
+    const QPaintDevice* device = store->paintDevice();
+    const bool isImage = device && device->devType() == QInternal::Image;
+    const auto* image = static_cast<const QImage*>(device);
+    const auto first = isImage ? reinterpret_cast<quintptr>(image->constBits()) : 0;
+    const auto end = isImage ? first + quintptr(image->sizeInBytes()) : 0;
+    store->endPaint();
+    if (!isImage || first == end)
+        return;
+    // The system makes each page ready as if it were written to, without changing what is in it. A stretch
+    // at a time, so that the GUI thread, should it ask the system for memory meanwhile, waits a moment only.
+    const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr stretch = 64 * page;
+    QThreadPool::globalInstance()->start([from = first & ~(page - 1), end, stretch] {
+        for (quintptr at = from; at < end; at += stretch)
+            if (madvise(reinterpret_cast<void*>(at), std::min(stretch, end - at), MADV_POPULATE_WRITE) != 0)
+                return; // a system without it, or the picture already replaced
+    });
+#else
+    Q_UNUSED(window);
+#endif
 }
 
 } // namespace forms

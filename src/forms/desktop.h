@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 namespace forms {
 
 // Chooses Qt's own event loop rather than GLib's; call it before the application object exists, which
@@ -20,5 +22,13 @@ void startPreparingDesktop();
 // Gives the application a style that makes the standard icons of buttons the program never shows only when
 // they are first looked at, and so loads no image plugin for them. Called by startPreparingDesktop().
 void useStandardIconsWithoutPlugins();
+
+// Has the memory of a top-level window's picture handed out on a worker thread, ahead of its first paint.
+// The first paint of a window that fills the screen otherwise spends most of its time waiting for the
+// system to give it that memory a page at a time, as the painter reaches each page; prepared on a worker,
+// the pages are there while the window is still being built and laid out. The window's native window is
+// made and its picture sized to the window's present size: call it once the window has its size, before it
+// is shown. The picture's pixels are not touched, and nothing happens where the system cannot do this.
+void preparePicture(QWidget& window);
 
 } // namespace forms

@@ -1,5 +1,6 @@
 #include "forms/mdiframe.h"
 
+#include "forms/desktop.h"
 #include "forms/fonts.h"
 #include "forms/form.h"
 #include "forms/registry.h"
@@ -24,6 +25,10 @@ MdiFrame::MdiFrame(const QString& name, const QString& caption) : QMainWindow(nu
 
 void MdiFrame::Show()
 {
+    if (!loaded_) { // the frame's picture is made ready while its first windows are built and laid out
+        fillScreen();
+        preparePicture(*this);
+    }
     setUpFonts(); // the menu bar is measured as the frame is shown
     if (!loaded_) {
         loaded_ = true;
@@ -39,10 +44,15 @@ void MdiFrame::SetVisible(bool visible)
         hide();
         return;
     }
-    // Without a window manager a maximise request goes unanswered: fill the screen ourselves.
+    fillScreen();
+    showMaximized();
+}
+
+// Without a window manager a maximise request goes unanswered: the frame fills the screen itself.
+void MdiFrame::fillScreen()
+{
     if (QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
-    showMaximized();
 }
 
 QMenu* MdiFrame::addMenu(const QString& title)

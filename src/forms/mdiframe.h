@@ -37,6 +37,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void fillScreen();
+
     QMdiArea* area_;
     bool loaded_ = false;
     bool visible_ = false;
