@@ -450,13 +450,17 @@ void printProcessRatios(const char* program)
     }
     const ChildFigures bare = runChildProcess(program, "bare");
     const ChildFigures all = runChildProcess(program, "all");
-    std::printf("%-58s %6.2f x  (target <= 1.2 x; CPU %.2f x; %.0f ms against %.0f ms)\n",
-                "process start to the welcome window's first paint / bare", median(wallProgram) / median(wallBare),
-                median(cpuProgram) / median(cpuBare), median(wallProgram), median(wallBare));
-    if (bare.rssKb > 0)
-        std::printf("%-58s %6.2f x  (target <= 2.2 x; %ld kB against %ld kB)\n",
-                    "memory after every window was opened once / bare", double(all.rssKb) / double(bare.rssKb),
-                    all.rssKb, bare.rssKb);
+    const double startUp = median(wallProgram) / median(wallBare);
+    std::printf("%-58s %6.2f x  (target <= 1.2 x; CPU %.2f x; %.0f ms against %.0f ms) %s\n",
+                "process start to the welcome window's first paint / bare", startUp,
+                median(cpuProgram) / median(cpuBare), median(wallProgram), median(wallBare),
+                startUp <= 1.2 ? "met" : "NOT met");
+    if (bare.rssKb > 0) {
+        const double memory = double(all.rssKb) / double(bare.rssKb);
+        std::printf("%-58s %6.2f x  (target <= 2.2 x; %ld kB against %ld kB) %s\n",
+                    "memory after every window was opened once / bare", memory, all.rssKb, bare.rssKb,
+                    memory <= 2.2 ? "met" : "NOT met");
+    }
 }
 
 // Collects every figure, then prints the ratios the targets are set in.
