@@ -173,12 +173,11 @@ void preparePicture(QWidget& window)
     store->resize(window.size()); // the size the first paint asks for: it then finds the picture made
     store->beginPaint(QRegion());
     const QPaintDevice* device = store->paintDevice();
-    const bool isImage = device && device->devType() == QInternal::Image;
-    const auto* image = static_cast<const QImage*>(device);
-    const auto first = isImage ? reinterpret_cast<quintptr>(image->constBits()) : 0;
-    const auto end = isImage ? first + quintptr(image->sizeInBytes()) : 0;
+    const QImage* image = device && device->devType() == QInternal::Image ? static_cast<const QImage*>(device) : nullptr;
+    const auto first = image ? reinterpret_cast<quintptr>(image->constBits()) : 0;
+    const auto end = image ? first + quintptr(image->sizeInBytes()) : 0;
     store->endPaint();
-    if (!isImage || first == end)
+    if (first == end) // no picture in memory of ours (or an empty one)
         return;
     // The system makes each page ready as if it were written to, without changing what is in it. A stretch
     // at a time, so that the GUI thread, should it ask the system for memory meanwhile, waits a moment only.

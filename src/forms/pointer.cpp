@@ -135,16 +135,18 @@ Control* PointerRouter::graphicFor(QObject* watched, const QMouseEvent& event)
     const auto heldHere = [watched](const Control* c) {
         return c->graphic() && c->widget()->parentWidget() == watched;
     };
-    Control* hit = form_.underPointer(lastPointer_);
-    Control* under = hit && heldHere(hit) ? hit : nullptr;
+    const auto under = [this, &heldHere] { // looked up only where no grab decides
+        Control* hit = form_.underPointer(lastPointer_);
+        return hit && heldHere(hit) ? hit : nullptr;
+    };
     const bool press = event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
     if (press && event.buttons() == event.button()) { // the first button pressed
-        graphicGrab_ = under;
-        return under;
+        graphicGrab_ = under();
+        return graphicGrab_;
     }
     if (graphicGrab_ && !graphicGrab_->showing())
         graphicGrab_ = nullptr;
-    Control* graphic = graphicGrab_ && heldHere(graphicGrab_) ? graphicGrab_ : under;
+    Control* graphic = graphicGrab_ && heldHere(graphicGrab_) ? graphicGrab_ : under();
     if (event.type() == QEvent::MouseButtonRelease && event.buttons() == Qt::NoButton)
         graphicGrab_ = nullptr;
     return graphic;
