@@ -244,6 +244,7 @@ void Control::setFocus()
 #endif
         return;
     }
+    ++form_.focusSetByCode_;
     widget_->setFocus(Qt::OtherFocusReason);
 }
 

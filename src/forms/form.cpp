@@ -288,8 +288,10 @@ void Form::Show()
     // A window inside the frame has its border before its Load runs, so that Load centres the whole window.
     if (placement_ == Placement::FrameChild && !subWindow_)
         subWindow_ = Registry::instance().frame().adopt(*this);
+    const bool opening = !shown_;
+    const int focusSetBefore = focusSetByCode_;
     ensureLoaded();
-    if (!shown_)
+    if (opening)
         for (const auto& control : controls_)
             if (control->visible())
                 control->preparePictures();
@@ -308,7 +310,8 @@ void Form::Show()
         }
     }
     activate();
-    giveFirstFocus();
+    // Where the window's own Load or Activate put the focus, it stays.
+    giveFirstFocus(opening && focusSetByCode_ == focusSetBefore);
     // The window system confirms the activation only after the window's first paint: the control that has
     // the focus would then be painted, and the whole window flushed to the screen, a second time. Opened by
     // the child from the program's own active window, the window is active at once, its focus chosen.
@@ -323,7 +326,7 @@ void Form::Show()
 void Form::Hide()
 {
     shown_ = false;
-    pointer_->cancelDrag();
+    pointer_->forget();
     if (subWindow_)
         subWindow_->hide();
     else
@@ -375,9 +378,9 @@ Control* Form::firstFocus() const
     return nullptr;
 }
 
-void Form::giveFirstFocus()
+void Form::giveFirstFocus(bool opening)
 {
-    if (Control* current = activeControl(); current && current->reachable())
+    if (Control* current = activeControl(); !opening && current && current->reachable())
         return;
     if (Control* first = firstFocus())
         first->setFocus();

@@ -327,7 +327,9 @@ private:
     void restackAll();
     void ensureLoaded();
     void activate();
-    void giveFirstFocus();
+    // Gives the window its first focus; at an opening every showing chooses afresh, so that nothing of the
+    // last visit (the stop button the child clicked) keeps the keyboard.
+    void giveFirstFocus(bool opening);
     void keepFocusReachable();
     std::vector<Control*> focusOrder() const;
 
@@ -370,6 +372,7 @@ private:
     QHash<QWidget*, Control*> byWidget_;
     std::vector<Control*> tabOrder_;
     Control* firstFocus_ = nullptr;
+    int focusSetByCode_ = 0; // counts SetFocus calls, so that Show sees whether Load or Activate chose the focus
 
     std::unique_ptr<PointerRouter> pointer_;
 };

@@ -78,10 +78,14 @@ void PointerRouter::keepOutlineInFront()
     drag_.outline->raise();
 }
 
-void PointerRouter::cancelDrag()
+void PointerRouter::forget()
 {
     if (drag_.source)
         endDrag();
+    pressed_ = nullptr;
+    graphicGrab_ = nullptr;
+    secondClick_ = false;
+    pressedThisVisit_ = false;
 }
 
 void PointerRouter::dragFromCode(Control& control, DragAction action)
@@ -169,6 +173,7 @@ bool PointerRouter::route(Control* target, QMouseEvent* event)
 bool PointerRouter::routePress(Control* target, QMouseEvent* event)
 {
     secondClick_ = false;
+    pressedThisVisit_ = true;
     if (drag_.source)
         return true;
     if (target && !target->reachable())
@@ -200,7 +205,7 @@ bool PointerRouter::routeDoubleClick(Control* target, QMouseEvent* event)
 {
     const bool takesDoubleClicks = !target || !dynamic_cast<CommandButton*>(target);
     const bool dragging = target && target->dragMode() == DragMode::Automatic;
-    if (!takesDoubleClicks || dragging || event->button() != Qt::LeftButton || drag_.source)
+    if (!takesDoubleClicks || dragging || event->button() != Qt::LeftButton || drag_.source || !pressedThisVisit_)
         return routePress(target, event);
     if (target && !target->reachable())
         return true;

@@ -28,8 +28,9 @@ public:
     Control* dragged() const { return drag_.source; }
     // Begins, ends or cancels a drag of a control from code, at the place the pointer was last seen.
     void dragFromCode(Control& control, DragAction action);
-    // The window is hidden: a drag in progress ends without a drop.
-    void cancelDrag();
+    // The window is hidden: a drag in progress ends without a drop, and a press, a graphic control's grab and
+    // the first click of a double click are forgotten, so that nothing of this visit reaches the next.
+    void forget();
     // The outline lies above every control.
     void keepOutlineInFront();
 
@@ -53,6 +54,10 @@ private:
     // released, as a widget would, unless it hides.
     Control* graphicGrab_ = nullptr;
     bool secondClick_ = false; // the button held is the second press of a double click
+    // A press reached the window since it was shown: only then can the next one be the second of a double
+    // click. The window system counts two quick presses at one place as one even when the first was on a
+    // window that has gone since (the chooser's button, or this window before it was hidden).
+    bool pressedThisVisit_ = false;
     QPoint lastPointer_;       // where the pointer was last seen over the window, in pixels
     struct Drag {
         Control* source = nullptr;

@@ -423,6 +423,77 @@ private slots:
         QCOMPARE(starts, 1);
     }
 
+    // A child who stops an exercise and comes back finds the focus chosen afresh, not on the stop button
+    // clicked last: Enter starts the exercise again. Where Activate puts the focus itself, that holds.
+    void windowShownAgainChoosesItsFocusAfresh()
+    {
+        Hooks kiesbord;
+        struct Oefening : Form {
+            Oefening() : Form("frmoefening", "oefening", 3000, 3000, 0xFFFFFF) {}
+            CommandButton& cmdstop = button("cmdstop", {300, 300, 1200, 600}).caption("stop");
+            CommandButton& cmdstart = button("cmdstart", {300, 1200, 1200, 600}).caption("start");
+        } oefening;
+        int starts = 0;
+        oefening.cmdstart.onClick([&] { ++starts; });
+        oefening.cmdstop.onClick([&] {
+            oefening.Hide();
+            kiesbord.Show();
+        });
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+            oefening.Show();
+            child::click(oefening.cmdstop);
+            QVERIFY(!oefening.Visible());
+            oefening.Show();
+            QCOMPARE(oefening.activeControl(), &oefening.cmdstart);
+            child::pressKey(oefening, key);
+            QVERIFY(oefening.Visible());
+        }
+        QCOMPARE(starts, 2);
+
+        kiesbord.onActivate = [](Hooks& h) { h.txttwee.setFocus(); };
+        kiesbord.Hide();
+        kiesbord.Show();
+        child::click(kiesbord.cmdeen);
+        kiesbord.Hide();
+        kiesbord.Show();
+        QCOMPARE(kiesbord.activeControl(), &kiesbord.txttwee);
+    }
+
+    // A window hidden while a button is held keeps nothing of that press: a drag ends, and the next visit's
+    // first click is a click, though the window system sees it as the second press of a double click.
+    void hidingEndsThePressAndTheDrag_data()
+    {
+        QTest::addColumn<QString>("pressed");
+        QTest::addRow("label") << "lbldoel";
+        QTest::addRow("picture dragged") << "imgblok";
+    }
+
+    void hidingEndsThePressAndTheDrag()
+    {
+        QFETCH(QString, pressed);
+        Hooks kiesbord;
+        kiesbord.Move(0, 0);
+        bench->Move(0, 0);
+        bench->Show();
+        QStringList seen;
+        bench->lbldoel.onDblClick([&] { seen << "dblclick"; });
+        bench->lbldoel.onClick([&] { seen << "click"; });
+        bench->lbldoel.onDragDrop([&](Control&, double, double) { seen << "drop"; });
+        const QPoint doel = child::centreOf(bench->lbldoel);
+        child::press(*bench, child::centreOf(child::find(*bench, pressed)));
+        child::moveTo(*bench, doel);
+        bench->Hide();
+        QCOMPARE(bench->dragged(), nullptr);
+        QVERIFY(!QWidget::mouseGrabber());
+        kiesbord.Show();
+        child::release(kiesbord, doel);
+        QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval; // the child clicks again at once
+        kiesbord.Hide();
+        bench->Show();
+        child::click(bench->lbldoel);
+        QCOMPARE(seen, QStringList{"click"});
+    }
+
     void focusRuleAndKeyboardClicks()
     {
         bench->Show();

@@ -43,6 +43,24 @@ QList<int> rewardsShown(Form& w)
     return shown;
 }
 
+// Leaves a window as the child does: with the pointer on its stop button, after start where stop shows only
+// then. A window without a working way out (an unfinished sketch, a worked example) is hidden from code.
+void leave(Form& w)
+{
+    const auto stop = [&w]() -> Control* {
+        for (const char* name : {"cmdstop", "cmdstop2", "cmdeinde"})
+            if (Control* c = w.control(name); c && c->reachable())
+                return c;
+        return nullptr;
+    };
+    if (Control* start = w.control("cmdstart"); !stop() && start && start->reachable())
+        child::click(*start);
+    if (Control* c = stop())
+        child::click(*c);
+    if (w.Visible())
+        forms::hide(w.name());
+}
+
 } // namespace
 
 class TestWindows : public QObject {
@@ -91,6 +109,32 @@ private slots:
             others += c->widget()->focusPolicy() != Qt::NoFocus && c->reachable() && !leavesTheWindow(*c);
         if (others > 0)
             QVERIFY2(!leavesTheWindow(*focus), qPrintable(focus->widget()->objectName()));
+    }
+
+    // A child stops an exercise with the pointer, opens it again from the chooser and presses Enter, or the
+    // space bar: the window chooses its first focus as at its first opening, so the key never closes it.
+    void everyWindowOpenedAgainTakesItsFirstFocusAgain_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : windows().names())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void everyWindowOpenedAgainTakesItsFirstFocusAgain()
+    {
+        QFETCH(QString, name);
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+            Form& w = child::open(name);
+            leave(w);
+            QVERIFY(!w.Visible());
+            child::open(name);
+            QCOMPARE(w.activeControl(), w.firstFocus());
+            // The chooser and the welcome window open what their focused button names, and hide.
+            if (name == QLatin1String("frmkiesbasis") || name == QLatin1String("frmmecenaat1"))
+                continue;
+            child::pressKey(w, key);
+            QVERIFY2(w.Visible(), qPrintable(QStringLiteral("closed by key %1").arg(key)));
+        }
     }
 
     // Where the design gives the first place in the tab order, the window opens there.
