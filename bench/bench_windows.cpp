@@ -5,10 +5,10 @@
 // Figures: every window's first opening, a child's action (a click on start, a hundred opened, a drag
 // step, a full repaint) from the press to the end of its repaint, and in processes of their own the
 // start-up and the memory. The run ends with a table of ratios; --benchmark_filter picks some figures.
+#include "app/startup.h"
 #include "app/windows.h"
 #include "child.h"
 #include "fields/frmduizendveldmin.h"
-#include "forms/desktop.h"
 #include "forms/fonts.h"
 #include "forms/form.h"
 #include "forms/mdiframe.h"
@@ -359,10 +359,8 @@ private:
 // also opens every window once; each prints its first paint's CPU time and its memory, then ends.
 int runChild(int argc, char** argv, const std::string& what)
 {
-    if (what != "bare") {
-        forms::useQtEventLoop();
-        forms::startReadingFontConfiguration();
-    }
+    if (what != "bare")
+        app::prepareProcess();
     FirstPaintApplication application(argc, argv, what != "bare");
     QApplication::setQuitOnLastWindowClosed(false);
     QMainWindow bare;
@@ -487,8 +485,8 @@ public:
             if (value <= 0 || base <= 0)
                 return;
             const double r = value / base;
-            std::printf("%-58s %6.2f x  (target <= %.1f x; %.1f ms against %.1f ms) %s\n", what, r, target, value,
-                        base, r <= target ? "met" : "NOT met");
+            std::printf("%-58s %6.2f x  (target <= %.1f x; %.1f ms against %.1f ms) %s\n", what, r, target, value, base,
+                        r <= target ? "met" : "NOT met");
         };
         std::printf("\nRatios of this run\n");
         // Each opening against the empty forms opened beside it (the empty form's own benchmark otherwise).
@@ -496,8 +494,7 @@ public:
             auto found = pairedEmpty.find(name);
             return found == pairedEmpty.end() ? time("openEmptyForm") : found->second;
         };
-        ratio("thousand field, first opening / empty form", time("openThousandField"), empty("openThousandField"),
-              1.8);
+        ratio("thousand field, first opening / empty form", time("openThousandField"), empty("openThousandField"), 1.8);
         double worst = 0;
         std::string worstName;
         for (const auto& [name, t] : times)
@@ -538,7 +535,7 @@ int main(int argc, char** argv)
         if (std::string(argv[i]).rfind("--child=", 0) == 0)
             return runChild(argc, argv, std::string(argv[i]).substr(8));
     eventLoopChosenByUser = qEnvironmentVariableIsSet("QT_NO_GLIB");
-    forms::useQtEventLoop(); // the windows are measured on the program's event loop
+    app::prepareProcess(); // the windows are measured on the program's event loop
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     forms::setUpFonts();

@@ -1,17 +1,6 @@
-#include "app/windows.h"
-#include "forms/desktop.h"
-#include "forms/fonts.h"
-#include "forms/registry.h"
-
-#include <QApplication>
+#include "app/startup.h"
 
 int main(int argc, char* argv[])
 {
-    forms::useQtEventLoop();
-    forms::startReadingFontConfiguration();
-    QApplication application(argc, argv);
-    app::start();
-    const int result = QApplication::exec();
-    forms::Registry::instance().closeAll();
-    return result;
+    return app::run(argc, argv);
 }

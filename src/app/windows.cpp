@@ -28,9 +28,6 @@
 #include "fields/frmhonderdveldmin.h"
 #include "fields/frmhonderdveldplus.h"
 #include "fields/frmhonderdveldtel.h"
-#include "forms/desktop.h"
-#include "forms/fonts.h"
-#include "forms/platformtexts.h"
 #include "forms/registry.h"
 #include "muldiv/frmcijferdeel.h"
 #include "muldiv/frmcijferdelen.h"
@@ -127,17 +124,6 @@ void registerWindows()
     windows.add("frmsleepdag", [] { return std::make_unique<calendar::frmsleepdag>(); });
     windows.add("frmsleepmaand", [] { return std::make_unique<calendar::frmsleepmaand>(); });
     windows.add("frmtijdsdag", [] { return std::make_unique<calendar::frmtijdsdag>(); });
-}
-
-void start()
-{
-    QApplication::setApplicationName(QStringLiteral("rekenen"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    forms::startPreparingDesktop();
-    forms::startSettingUpFonts();
-    forms::setUpPlatformTexts();
-    registerWindows();
-    forms::Registry::instance().frame().Show();
 }
 
 } // namespace app

@@ -114,10 +114,8 @@ void Form::adopt(std::unique_ptr<Control> control)
     if (control->graphic() && (!isVisible() || buildingLate_))
         w->lower();
     if (control->graphic()) {
-        // Painted and found under the pointer by what holds it: Qt neither shows nor paints its widget, nor
-        // does it need the style's polish that every new widget asks for.
+        // Painted and found under the pointer by what holds it: Qt neither shows nor paints its widget.
         w->setVisible(false);
-        QCoreApplication::removePostedEvents(w, QEvent::PolishRequest);
         control->redraw();
     } else {
         // A widget built into a window or frame that is not on the screen yet shows with it by itself;
@@ -304,10 +302,8 @@ void Form::Show()
         frame.area()->setActiveSubWindow(subWindow_);
     } else {
         QWidget::show();
-        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-            raise();
-            activateWindow();
-        }
+        raise();
+        activateWindow();
     }
     activate();
     // Where the window's own Load or Activate put the focus, it stays.

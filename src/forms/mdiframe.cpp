@@ -1,6 +1,5 @@
 #include "forms/mdiframe.h"
 
-#include "forms/desktop.h"
 #include "forms/fonts.h"
 #include "forms/form.h"
 #include "forms/registry.h"
@@ -25,10 +24,6 @@ MdiFrame::MdiFrame(const QString& name, const QString& caption) : QMainWindow(nu
 
 void MdiFrame::Show()
 {
-    if (!loaded_) { // the frame's picture is made ready while its first windows are built and laid out
-        fillScreen();
-        preparePicture(*this);
-    }
     setUpFonts(); // the menu bar is measured as the frame is shown
     if (!loaded_) {
         loaded_ = true;

@@ -4,15 +4,17 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFuture>
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSet>
 #include <QSvgRenderer>
+#include <QThreadPool>
 #include <QXmlStreamReader>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
-#include <future>
 #include <memory>
 #include <optional>
 
@@ -109,19 +111,30 @@ QImage render(QSvgRenderer& r, const QSize& pixels, qreal ratio, std::optional<Q
     return image;
 }
 
-// Pictures being rendered on worker threads, by cache key; only the GUI thread uses this table.
-QHash<QString, std::shared_future<QImage>>& underway()
+// Pictures being rendered on the pool's workers, by cache key; only the GUI thread uses this table. A worker
+// reads the picture's file and renders it into an image of its own; the GUI thread takes the image through
+// the future, which waits for it if the worker is not done, and makes the pixmap itself.
+QHash<QString, QFuture<QImage>>& underway()
 {
-    static QHash<QString, std::shared_future<QImage>> pictures;
+    static QHash<QString, QFuture<QImage>> pictures;
     return pictures;
 }
+
+bool renderingAhead = true;
 
 // A picture still being rendered when the program ends is waited for while the fonts it may draw with
 // are still there.
 void finishPreparing()
 {
-    for (const std::shared_future<QImage>& picture : std::as_const(underway()))
-        picture.wait();
+    for (QFuture<QImage>& picture : underway())
+        picture.waitForFinished();
+}
+
+QImage renderFile(const QString& role, const QSize& pixels, qreal ratio, std::optional<QRgb> mask)
+{
+    QFile file(pathOf(role));
+    QSvgRenderer r(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    return render(r, pixels, ratio, mask);
 }
 
 // The picture of a role rendered once for a size and pixel density: windows with hundreds of pictures
@@ -145,7 +158,7 @@ void paintCached(QPainter& painter, const QString& role, const QRectF& target, s
     if (!QPixmapCache::find(key, &face)) {
         QImage image;
         if (auto prepared = underway().find(key); prepared != underway().end()) {
-            image = prepared->get();
+            image = prepared->result();
             underway().erase(prepared);
         } else if (QSvgRenderer* r = renderer(role)) {
             image = render(*r, pixels, ratio, mask);
@@ -173,22 +186,21 @@ void paintMasked(QPainter& painter, const QString& role, const QRectF& target, Q
 
 void prepare(const QString& role, const QSize& pixels, qreal ratio, std::optional<QRgb> mask)
 {
+    if (!renderingAhead)
+        return;
     const QString key = keyOf(role, pixels, ratio, mask);
     if (pixels.isEmpty() || !QFile::exists(pathOf(role)) || underway().contains(key) ||
         QPixmapCache::find(key, nullptr))
         return;
+    setUpFonts(); // a picture with text is drawn in the program's fonts, which only the GUI thread adds
     static const bool finishedAtExit = (qAddPostRoutine(finishPreparing), true);
     Q_UNUSED(finishedAtExit);
-    underway().insert(key, std::async(std::launch::async, [role, pixels, ratio, mask] {
-                               QFile file(pathOf(role));
-                               const QByteArray svg = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-                               // Only a picture with text needs the bundled fonts; the others need not wait
-                               // for them (the frame's icon is drawn while they are still being added).
-                               if (svg.contains("<text"))
-                                   waitForBundledFonts();
-                               QSvgRenderer r(svg);
-                               return render(r, pixels, ratio, mask);
-                           }).share());
+    underway().insert(key, QtConcurrent::run(QThreadPool::globalInstance(), renderFile, role, pixels, ratio, mask));
+}
+
+void setRenderingAhead(bool on)
+{
+    renderingAhead = on;
 }
 
 QSizeF naturalSize(const QString& role)

@@ -58,7 +58,7 @@ private:
     // click. The window system counts two quick presses at one place as one even when the first was on a
     // window that has gone since (the chooser's button, or this window before it was hidden).
     bool pressedThisVisit_ = false;
-    QPoint lastPointer_;       // where the pointer was last seen over the window, in pixels
+    QPoint lastPointer_; // where the pointer was last seen over the window, in pixels
     struct Drag {
         Control* source = nullptr;
         bool automatic = false;

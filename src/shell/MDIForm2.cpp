@@ -29,8 +29,6 @@ MDIForm2::MDIForm2()
     : MdiFrame(QStringLiteral("MDIForm2"), QStringLiteral(" Alle kinderen moeten alle kansen krijgen."))
 {
     area()->setBackground(forms::bgr(0x008AE2EA));
-    // Drawn while the frame is built and its welcome window loaded; the icon is set before the frame shows.
-    forms::pictures::prepare(QStringLiteral("pictogram"), QSize(32, 32));
     QMenu* aftrek = addMenu(QStringLiteral("OPENEN "));
     aftrek2_ =
         addMenuItem(aftrek, QStringLiteral("&Basis"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { aftrek2_Click(); });

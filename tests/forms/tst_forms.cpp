@@ -19,8 +19,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QSet>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>

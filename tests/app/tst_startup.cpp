@@ -1,22 +1,18 @@
 // The desktop's style as the program sets it up: the frame with a menu and a window inside loads no image
 // plugin, and every standard icon the style makes its own way looks exactly as the desktop's style draws it.
-// A window's picture made ready ahead of its first paint is the one painted, with what is painted on it.
-#include "forms/desktop.h"
+#include "app/startup.h"
 #include "forms/form.h"
 #include "forms/mdiframe.h"
 #include "forms/registry.h"
 
 #include <QApplication>
-#include <QBackingStore>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
-#include <QThreadPool>
 #include <memory>
 
 namespace {
@@ -42,20 +38,6 @@ QStringList loadedImagePlugins()
     return loaded;
 }
 
-// Where the pixels of a window's picture lie now.
-const uchar* pictureOf(QWidget& window)
-{
-    QBackingStore* store = window.backingStore();
-    if (!store)
-        return nullptr;
-    store->beginPaint(QRegion());
-    const QPaintDevice* device = store->paintDevice();
-    const uchar* bits = device && device->devType() == QInternal::Image ? static_cast<const QImage*>(device)->constBits()
-                                                                         : nullptr;
-    store->endPaint();
-    return bits;
-}
-
 // The icon painted over a square of the size on a surface of the pixel density.
 QImage drawn(const QIcon& icon, const QSize& size, qreal ratio, QIcon::Mode mode, QIcon::State state)
 {
@@ -69,7 +51,7 @@ QImage drawn(const QIcon& icon, const QSize& size, qreal ratio, QIcon::Mode mode
 
 } // namespace
 
-class TestDesktop : public QObject {
+class TestStartUp : public QObject {
     Q_OBJECT
 
 private:
@@ -79,7 +61,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(desktopStyle);
-        forms::useStandardIconsWithoutPlugins();
+        app::useStandardIconsWithoutPlugins();
     }
 
     // Runs first: once an icon below is drawn by the desktop's style, the plugins are there.
@@ -95,28 +77,6 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(loadedImagePlugins(), QStringList());
         windows.closeAll();
-    }
-
-    // The picture is made ready on a worker while the window is built: the first paint must find it made, and
-    // what it paints must stay on it once the worker is done.
-    void preparedPictureIsPaintedAndKeepsItsPixels()
-    {
-        QWidget window;
-        window.setGeometry(40, 30, 900, 700);
-        QPalette palette = window.palette();
-        palette.setColor(QPalette::Window, QColor(0x8A, 0xE2, 0xEA));
-        window.setPalette(palette);
-        forms::preparePicture(window);
-        const uchar* prepared = pictureOf(window);
-        QVERIFY(prepared);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QThreadPool::globalInstance()->waitForDone();
-        QCOMPARE(pictureOf(window), prepared);
-        const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
-        QCOMPARE(shown.size(), QSize(900, 700));
-        for (const QPoint at : {QPoint(0, 0), QPoint(450, 350), QPoint(899, 699), QPoint(899, 0), QPoint(0, 699)})
-            QCOMPARE(shown.pixelColor(at), QColor(0x8A, 0xE2, 0xEA));
     }
 
     void standardIconsLookAsTheDesktopDrawsThem_data()
@@ -155,5 +115,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDesktop)
-#include "tst_desktop.moc"
+QTEST_MAIN(TestStartUp)
+#include "tst_startup.moc"
