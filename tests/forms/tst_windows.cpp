@@ -5,6 +5,7 @@
 #include "child.h"
 #include "forms/fonts.h"
 #include "forms/form.h"
+#include "forms/pictures.h"
 #include "forms/registry.h"
 #include "scriptedrandom.h"
 
@@ -15,6 +16,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QPixmapCache>
 #include <QTest>
 
 using forms::CommandButton;
@@ -253,6 +255,24 @@ private slots:
         QCOMPARE(QFontInfo(bold).family(), QString("Liberation Sans"));
         QVERIFY(QFontInfo(bold).bold());
         QCOMPARE(QFontInfo(QApplication::font()).family(), QString("Liberation Sans"));
+    }
+
+    // Pictures rendered on workers before the window's first paint look exactly as when each is rendered
+    // where it is painted; the chooser's pictures with text are drawn in the program's own font.
+    void picturesRenderedAheadLookAsRenderedInPlace()
+    {
+        const auto chooserSeen = [] {
+            QPixmapCache::clear();
+            Form& chooser = child::open("frmkiesbasis");
+            const QImage seen = chooser.grab().toImage();
+            windows().closeAll();
+            return seen;
+        };
+        const QImage ahead = chooserSeen();
+        forms::pictures::setRenderingAhead(false);
+        const QImage inPlace = chooserSeen();
+        forms::pictures::setRenderingAhead(true);
+        QCOMPARE(ahead, inPlace);
     }
 
     // One double click on the right cell is one answer: one reward, not two.
