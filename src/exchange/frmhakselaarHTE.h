@@ -64,27 +64,15 @@ private:
                                                               {2520, 1560},
                                                               {2520, 1080}},
                                                              {0, 10});
-    forms::CommandButton& cmdmin = stapknop("cmdmin", {5400, 5760, 1815, 975});
+    forms::CommandButton& cmdmin = minknop({5400, 5760, 1815, 975});
     forms::CommandButton& cmdminE = stapknop("cmdminE", {5400, 5760, 1815, 975});
     forms::CommandButton& cmdstop = stopknop({3000, 7080, 1815, 735});
     forms::CommandButton& cmdcontrole = controleknop({5160, 7080, 1815, 735}, "controleknop", 0xC0FFC0);
     forms::CommandButton& cmdstart = startknop("cmdstart", {7320, 7080, 1815, 735});
 
-    int16_t honderdtal = 0;
-    int16_t tiental = 0;
-    int16_t tientallen = 0;
-    int16_t eenheden = 0;
-    int16_t getal1 = 0;
-    int16_t getal2 = 0;
-    int16_t uitkomst = 0;
-
-    void cmdstart_Click();
-    void imghakselaar_DragOver();
-    void cmdmin_Click();
+    void toonTweedeWissel();
     void imghakselaar2_DragOver();
     void cmdminE_Click();
-    void cmdcontrole_Click();
-    void cmdstop_Click();
     void toonTweedePijl(bool zichtbaar);
 };
 

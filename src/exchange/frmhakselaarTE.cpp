@@ -6,7 +6,8 @@
 
 namespace exchange {
 
-frmhakselaarTE::frmhakselaarTE() : Hakselaarbord("frmhakselaarTE", "TE hakselaar", 7905)
+frmhakselaarTE::frmhakselaarTE()
+    : Hakselaarbord("frmhakselaarTE", "TE hakselaar", 7905, Aftrekker::TientallenEnEenheden)
 {
     setTabOrder({&Command1, &txtuitkomst, &cmdminT, &cmdmin, &cmdcontrole, &cmdstop});
     Command1.onClick([this] { Command1_Click(); });

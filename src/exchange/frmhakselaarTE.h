@@ -59,16 +59,14 @@ private:
     forms::CommandButton& cmdcontrole = controleknop({4260, 7080, 1815, 735}, "icoon03", 0x80FF80);
     forms::CommandButton& Command1 = startknop("Command1", {6960, 7080, 1815, 735});
 
-    int16_t honderdtal = 0;
+    // What only this window keeps of the exercise (the board keeps the rest): the tens of the first
+    // number besides the top ten, and what the tens step leaves.
     int16_t tiental1 = 0;
-    int16_t tiental = 0;
-    int16_t tientallen = 0;
-    int16_t eenheden = 0;
-    int16_t getal1 = 0;
-    int16_t getal2 = 0;
     int16_t tussenuitkomst = 0;
 
     static std::vector<QPoint> tienplaatsen();
+    // Its own start, steps, check and stop: it starts from hundreds and tens, takes the tens away before
+    // any exchange, and judges the answer as written.
     void Command1_Click();
     void cmdminT_Click();
     void imghakselaar_DragOver();

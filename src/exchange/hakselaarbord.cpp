@@ -4,6 +4,7 @@
 #include "common/kleuren.h"
 #include "common/logo.h"
 #include "common/random.h"
+#include "forms/registry.h"
 
 #include <algorithm>
 #include <array>
@@ -17,10 +18,16 @@ namespace {
 constexpr std::uint32_t balkkleur = 0xD5006A;
 constexpr std::array<int, 5> strepenX{7680, 8520, 9240, 10080, 10920};
 constexpr std::array<int, 5> eenhedenX{7680, 8490, 9300, 10110, 10920};
+
+// A digit 1 … 9 of the exercise.
+int16_t trekCijfer()
+{
+    return int16_t(common::Int(common::Rnd() * 9) + 1);
+}
 } // namespace
 
-Hakselaarbord::Hakselaarbord(const QString& naam, const QString& titel, int hoogte)
-    : Form(naam, titel, 11880, hoogte, 0x8000000F)
+Hakselaarbord::Hakselaarbord(const QString& naam, const QString& titel, int hoogte, Aftrekker aftrekker)
+    : Form(naam, titel, 11880, hoogte, 0x8000000F), aftrekker_(aftrekker)
 {
 }
 
@@ -175,14 +182,20 @@ forms::ControlArray<forms::CommandButton> Hakselaarbord::staven(const std::vecto
         auto& staaf = button("cmd10", i, {p.x(), p.y(), 2295, 375}).graphical(0x0080FF).hidden();
         if (std::find(sleepbaar.begin(), sleepbaar.end(), i) != sleepbaar.end())
             staaf.dragAutomatic();
-        tientallen_.add(staaf);
+        staven_.add(staaf);
     }
-    return tientallen_;
+    return staven_;
 }
 
 forms::CommandButton& Hakselaarbord::stapknop(const QString& naam, const forms::Twips& plaats)
 {
     return button(naam, plaats).graphical(0x00FF00).font("Arial", 24).hidden();
+}
+
+forms::CommandButton& Hakselaarbord::minknop(const forms::Twips& plaats)
+{
+    min_ = &stapknop("cmdmin", plaats);
+    return *min_;
 }
 
 forms::CommandButton& Hakselaarbord::stopknop(const forms::Twips& plaats)
@@ -203,6 +216,86 @@ forms::CommandButton& Hakselaarbord::startknop(const QString& naam, const forms:
     return *start_;
 }
 
+// ---- the windows that exchange a hundred
+
+void Hakselaarbord::cmdstart_Click()
+{
+    wisoefening();
+    toonPijl(true);
+    common::Randomize();
+    honderdtal = trekCijfer();
+    getal1 = int16_t(100 * honderdtal);
+    tiental = trekCijfer();
+    tientallen = int16_t(10 * tiental);
+    if (aftrekker_ == Aftrekker::TientallenEnEenheden)
+        eenheden = trekCijfer();
+    getal2 = int16_t(tientallen + eenheden);
+    uitkomst = int16_t(getal1 - getal2);
+    toonHonderden(honderdtal);
+    getallen_.at(0)->setCaption(QString::number(getal1));
+    getallen_.at(1)->setCaption(QString::number(getal2));
+    start_->hide();
+    stop_->hide();
+}
+
+// Runs while the hundred hovers over the chopper: the exchange needs no release, and once the
+// hundred is gone nothing more happens. The hundred becomes ten tens; cmdmin takes some away.
+void Hakselaarbord::imghakselaar_DragOver()
+{
+    honderden_(1).hide();
+    toonPijl(false);
+    for (int i = 1; i <= 10; ++i)
+        staven_(i).show();
+    staven_(0).hide();
+    min_->setCaption(" - " + QString::number(tientallen)).show();
+}
+
+// Takes the tens of the second number away, the lowest of the column. Without ones the answer is
+// next: the box is emptied for it and gets the focus. Not when the child checked before this step:
+// the step button outlives the verdict, and emptying the judged answer would bring the check button
+// back and let a right answer be judged again as "0". With ones still to take away, the box shows "?"
+// again: what was typed so far is not the answer yet.
+void Hakselaarbord::cmdmin_Click()
+{
+    for (int i = 0; i <= tiental; ++i)
+        staven_(i).hide();
+    if (aftrekker_ == Aftrekker::TientallenEnEenheden) {
+        antwoord_->setText("?");
+    } else if (antwoord_->enabled()) {
+        antwoord_->setText("");
+        antwoord_->setFocus();
+    }
+    min_->hide();
+}
+
+// The answer box is judged by value, then coloured and closed, with the verdict panel.
+void Hakselaarbord::cmdcontrole_Click()
+{
+    forms::TextBox& vak = *antwoord_;
+    vak.setText(common::numeriekOfNul(vak.text()));
+    const bool juist = common::isJuist(vak.text(), uitkomst);
+    if (juist) {
+        vak.setBackColor(kleur::juist);
+    } else {
+        vak.setBackColor(kleur::fout);
+        vak.setForeColor(kleur::wit);
+    }
+    vak.setEnabled(false);
+    toonOordeel(juist, aftreksom(getal1, getal2, uitkomst));
+    start_->show();
+    stop_->show();
+    controle_->hide();
+}
+
+// The reset's "?" is a change, which in frmhakselaarH offers the check button again.
+void Hakselaarbord::cmdstop_Click()
+{
+    wisoefening();
+    forms::show("frmkiesbasis");
+    Hide();
+    controle_->hide();
+}
+
 // ---- shared steps
 
 void Hakselaarbord::toonHonderden(int aantal)
@@ -212,9 +305,9 @@ void Hakselaarbord::toonHonderden(int aantal)
     honderden_(0).hide();
 }
 
-QString Hakselaarbord::aftreksom(int getal1, int getal2, int uitkomst)
+QString Hakselaarbord::aftreksom(int eerste, int tweede, int verschil)
 {
-    return QString::number(getal1) + " - " + QString::number(getal2) + " = " + QString::number(uitkomst);
+    return QString::number(eerste) + " - " + QString::number(tweede) + " = " + QString::number(verschil);
 }
 
 void Hakselaarbord::toonPijl(bool zichtbaar)
@@ -223,19 +316,9 @@ void Hakselaarbord::toonPijl(bool zichtbaar)
         l->setVisible(zichtbaar);
 }
 
-void Hakselaarbord::wisselHonderd(forms::CommandButton& stap, const QString& opschrift)
+void Hakselaarbord::wisselTiental(forms::Control& staaf, forms::CommandButton& stap, const QString& opschrift)
 {
-    honderden_(1).hide();
-    toonPijl(false);
-    for (int i = 1; i <= 10; ++i)
-        tientallen_(i).show();
-    tientallen_(0).hide();
-    stap.setCaption(opschrift).show();
-}
-
-void Hakselaarbord::wisselTiental(forms::Control& tiental, forms::CommandButton& stap, const QString& opschrift)
-{
-    tiental.hide();
+    staaf.hide();
     for (auto& [i, eenheid] : eenheden_)
         eenheid->show();
     stap.setCaption(opschrift).show();
@@ -249,24 +332,6 @@ void Hakselaarbord::streepEenhedenDoor(int aantal, forms::CommandButton& stap)
     antwoord_->setFocus();
     stap.hide();
     controle_->show();
-}
-
-void Hakselaarbord::controleerGetal(int uitkomst, const QString& som)
-{
-    forms::TextBox& vak = *antwoord_;
-    vak.setText(common::numeriekOfNul(vak.text()));
-    const bool juist = common::isJuist(vak.text(), uitkomst);
-    if (juist) {
-        vak.setBackColor(kleur::juist);
-    } else {
-        vak.setBackColor(kleur::fout);
-        vak.setForeColor(kleur::wit);
-    }
-    vak.setEnabled(false);
-    toonOordeel(juist, som);
-    start_->show();
-    stop_->show();
-    controle_->hide();
 }
 
 void Hakselaarbord::toonOordeel(bool juist, const QString& som)
@@ -299,7 +364,7 @@ void Hakselaarbord::wisoefening()
 {
     for (auto& [i, honderd] : honderden_)
         honderd->hide();
-    for (auto& [i, staaf] : tientallen_)
+    for (auto& [i, staaf] : staven_)
         staaf->hide();
     antwoord_->setEnabled(true);
     antwoord_->setBackColor(kleur::wit);

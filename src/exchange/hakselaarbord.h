@@ -15,9 +15,14 @@ namespace exchange {
 // board's makers below: a maker gives the control the design values the chopper windows share, puts it
 // at the window's place and hands it back. The board keeps a pointer to what its shared steps work on.
 // A window makes its controls front to back: within a layer, a control made earlier lies in front.
+//
+// The exercise of the windows that exchange a hundred (start, the exchange, the tens step, the check and
+// stop) is written here once; frmhakselaarTE, which starts from hundreds and tens, has its own.
 class Hakselaarbord : public forms::Form {
 protected:
-    Hakselaarbord(const QString& naam, const QString& titel, int hoogte);
+    // What the second number holds: tens only, or tens and ones.
+    enum class Aftrekker { Tientallen, TientallenEnEenheden };
+    Hakselaarbord(const QString& naam, const QString& titel, int hoogte, Aftrekker aftrekker);
 
     void Form_Load() override { centreer(); }
     void Form_Activate() override { centreer(); }
@@ -32,7 +37,8 @@ protected:
     forms::ControlArray<forms::Line> strepen(int bovenrij);
     forms::ControlArray<forms::Shape> blokjes(int bovenrij);
     forms::Shape& bak(const forms::Twips& plaats);
-    // The sum bar: the numbers, emptied by the reset, and the signs between them.
+    // The sum bar: the numbers, emptied by the reset, and the signs between them. The first two numbers
+    // made are the sum's, which the start writes.
     forms::Label& somgetal(const QString& naam, const forms::Twips& plaats);
     forms::Label& somteken(const QString& naam, const forms::Twips& plaats, const QString& teken);
     forms::TextBox& antwoordvak();
@@ -54,33 +60,49 @@ protected:
     forms::ControlArray<forms::CommandButton> staven(const std::vector<QPoint>& plaatsen,
                                                      const std::vector<int>& sleepbaar);
     forms::CommandButton& stapknop(const QString& naam, const forms::Twips& plaats);
+    // The step button cmdmin of the windows that exchange a hundred: it takes the tens away.
+    forms::CommandButton& minknop(const forms::Twips& plaats);
     forms::CommandButton& stopknop(const forms::Twips& plaats);
     forms::CommandButton& controleknop(const forms::Twips& plaats, const QString& beeld, std::uint32_t kleur);
     forms::CommandButton& startknop(const QString& naam, const forms::Twips& plaats);
+
+    // ---- the windows that exchange a hundred: their handlers
+
+    void cmdstart_Click();
+    void imghakselaar_DragOver();
+    void cmdmin_Click();
+    void cmdcontrole_Click();
+    void cmdstop_Click();
 
     // ---- steps the chopper windows share
 
     // Puts the hundreds 1 to `aantal` on the board; the hundred 0 is never shown.
     void toonHonderden(int aantal);
     void toonPijl(bool zichtbaar);
-    // The hundred dragged onto the chopper becomes ten tens; the step button takes some away.
-    void wisselHonderd(forms::CommandButton& stap, const QString& opschrift);
     // The ten dragged onto the chopper becomes ten ones.
-    void wisselTiental(forms::Control& tiental, forms::CommandButton& stap, const QString& opschrift);
+    void wisselTiental(forms::Control& staaf, forms::CommandButton& stap, const QString& opschrift);
     // Crosses out the first `aantal` ones, from the lower right square leftwards.
     void streepEenhedenDoor(int aantal, forms::CommandButton& stap);
-    // Judges the answer box by value: coloured and closed, with the verdict panel.
-    void controleerGetal(int uitkomst, const QString& som);
     // The verdict panel: "prima" with a reward picture, or "fout"; and the sum with its result.
     void toonOordeel(bool juist, const QString& som);
     void verbergOordeel();
     void wisGetallen();
     void wisoefening();
-    static QString aftreksom(int getal1, int getal2, int uitkomst);
+    static QString aftreksom(int eerste, int tweede, int verschil);
 
+    // The exercise, 0 when the window is loaded and kept while it is hidden: the hundreds of the first
+    // number, the tens and ones of the second, and the numbers of the sum.
+    int16_t honderdtal = 0;
+    int16_t tiental = 0;
+    int16_t tientallen = 0;
+    int16_t eenheden = 0;
+    int16_t getal1 = 0;
+    int16_t getal2 = 0;
+    int16_t uitkomst = 0;
     int16_t beloningnr = 0;
 
 private:
+    Aftrekker aftrekker_;
     std::vector<forms::Line*> pijl_;
     forms::ControlArray<forms::Line> strepen_;
     forms::ControlArray<forms::Shape> eenheden_;
@@ -91,7 +113,8 @@ private:
     forms::Shape* pop_ = nullptr;
     std::vector<forms::Image*> hakselaars_;
     forms::ControlArray<forms::Control> honderden_;
-    forms::ControlArray<forms::CommandButton> tientallen_;
+    forms::ControlArray<forms::CommandButton> staven_;
+    forms::CommandButton* min_ = nullptr;
     forms::CommandButton* stop_ = nullptr;
     forms::CommandButton* controle_ = nullptr;
     forms::CommandButton* start_ = nullptr;

@@ -18,7 +18,7 @@ DuizendveldStappen::DuizendveldStappen(const Soort& soort)
                      .paneelLeft = 120,
                      .stopLeft = 840,
                      .startLeft = 4020}),
-      teken_(soort.teken)
+      stappen(veld, paneel, {.teken = soort.teken, .knop = QString(), .gelijk = QStringLiteral(" =")})
 {
     lblzoek.setCaption(soort.zoek);
     cmdstart.onClick([this] { cmdstart_Click(); });
@@ -42,97 +42,51 @@ void DuizendveldStappen::Form_Activate()
     centreer();
 }
 
-QString DuizendveldStappen::tekenTekst() const
-{
-    return teken_ < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ");
-}
-
-QString DuizendveldStappen::stapknopTekst(int bedrag) const
-{
-    return tekenTekst().trimmed() + QString::number(bedrag);
-}
-
-QString DuizendveldStappen::som(int a, int b, int c) const
-{
-    return QStringLiteral("%1%2%3 = %4").arg(a).arg(tekenTekst()).arg(b).arg(c);
-}
-
 void DuizendveldStappen::cmdstart_Click()
 {
     wisoefening();
     wisveld();
-    lblhulp.show();
     lblstart.setForeColor(common::kleur::zwart);
     trekSom();
-    getal1 = std::int16_t(100 * H1 + 10 * T1 + E1);
-    getal2 = std::int16_t(100 * H2 + 10 * T2 + E2);
-    uitkomst = na(getal1, getal2);
-    cmdHweg.show();
-    lblstart.setCaption(QStringLiteral("%1%2%3 = ? ").arg(getal1).arg(tekenTekst()).arg(getal2));
-    cmdHweg.setCaption(stapknopTekst(100 * H2));
+    stappen.begin({H1, T1, E1}, {H2, T2, E2});
     veld.wishkies();
     veld.ShpHkies(H1 + 1).setBackColor(merk);
-    cmdstart.hide();
-    cmdstop.hide();
+}
+
+// The tens and units steps stay in the hundred that the hundreds step reached: each darkens its square again.
+void DuizendveldStappen::merkVakje()
+{
+    veld.ShpHkies(H1 + stappen.teken() * H2 + 1).setBackColor(merk);
 }
 
 void DuizendveldStappen::cmdHweg_Click()
 {
-    const std::int16_t naH = na(getal1, 100 * H2);
     veld.wishkies();
-    veld.ShpHkies(H1 + teken_ * H2 + 1).setBackColor(merk);
-    veld.kleur(naH, merk);
-    cmdHweg.hide();
-    cmdTweg.setCaption(stapknopTekst(10 * T2));
-    cmdTweg.show();
-    lblHweg.setCaption(forms::CRLF + som(getal1, 100 * H2, naH));
+    merkVakje();
+    stappen.zet(0);
 }
 
 void DuizendveldStappen::cmdTweg_Click()
 {
-    const std::int16_t naH = na(getal1, 100 * H2);
-    const std::int16_t naT = na(naH, 10 * T2);
-    veld.ShpHkies(H1 + teken_ * H2 + 1).setBackColor(merk);
-    veld.kleur(naT, merk);
-    cmdTweg.hide();
-    cmdEweg.setCaption(stapknopTekst(E2));
-    cmdEweg.show();
-    lblTweg.setCaption(forms::CRLF + som(naH, 10 * T2, naT));
+    merkVakje();
+    stappen.zet(1);
 }
 
 void DuizendveldStappen::cmdEweg_Click()
 {
-    const std::int16_t naT = na(na(getal1, 100 * H2), 10 * T2);
-    const std::int16_t naE = na(naT, E2);
-    veld.ShpHkies(H1 + teken_ * H2 + 1).setBackColor(merk);
-    veld.kleur(naE, merk);
-    cmdEweg.hide();
-    lblEweg.setCaption(forms::CRLF + som(naT, E2, naE));
+    merkVakje();
+    stappen.zet(2);
 }
 
 void DuizendveldStappen::lbl100veld_Click(int index)
 {
-    const common::Oordeel oordeel = veld.beoordeel(index, uitkomst, lblstart, merk, true);
-    if (oordeel == common::Oordeel::Geen)
-        return;
-    if (oordeel == common::Oordeel::Juist) {
-        lblhulp.hide();
-        cmdHweg.hide();
-        cmdTweg.hide();
-        cmdEweg.hide();
-        lbljuist.setCaption(QStringLiteral("%1%2%3 =%4").arg(getal1).arg(tekenTekst()).arg(getal2).arg(uitkomst));
-        lbljuist.show();
-    } else {
-        lbljuist.hide();
-    }
-    cmdstart.show();
-    cmdstop.show();
+    stappen.beoordeel(index);
 }
 
 void DuizendveldStappen::imgveld_Click(int k)
 {
     veld.openHonderd(k);
-    veld.kleur(getal1, merk);
+    veld.kleur(stappen.getal1, merk);
     if (k == 10)
         veld.ShpHkies(10).setBackColor(merk);
 }
@@ -147,16 +101,7 @@ void DuizendveldStappen::wisoefening()
 {
     veld.verbergBeloningen();
     veld.leeg();
-    cmdHweg.hide();
-    cmdTweg.hide();
-    cmdEweg.hide();
-    lblHweg.setCaption(QString());
-    lblTweg.setCaption(QString());
-    lblEweg.setCaption(QString());
-    lblstart.setCaption(QString());
-    lblstart.setBackColor(common::veldkleur::oefening);
-    lbljuist.hide();
-    lbljuist.setCaption(QString());
+    stappen.wis();
 }
 
 void DuizendveldStappen::wisveld()

@@ -2,6 +2,7 @@
 
 #include "common/getallenveld.h"
 #include "common/oefenpaneel.h"
+#include "fields/somstappen.h"
 #include "forms/form.h"
 
 #include <cstdint>
@@ -48,10 +49,11 @@ protected:
     forms::CommandButton& cmdEweg = *paneel.cmdEweg;
     forms::CommandButton& cmdstop = paneel.cmdstop;
     forms::CommandButton& cmdstart = paneel.cmdstart;
+    // The sum (getal1, getal2, uitkomst) and its steps on the panel's step column.
+    Somstappen stappen;
 
     std::int16_t H1 = 0, T1 = 0, E1 = 0;
     std::int16_t H2 = 0, T2 = 0, E2 = 0;
-    std::int16_t getal1 = 0, getal2 = 0, uitkomst = 0;
 
 private:
     void cmdstart_Click();
@@ -61,14 +63,7 @@ private:
     void lbl100veld_Click(int index);
     void imgveld_Click(int k);
     void toonhonderdknop();
-
-    // The number reached after taking a step of the given amount from n.
-    std::int16_t na(int n, int bedrag) const { return std::int16_t(n + teken_ * bedrag); }
-    QString tekenTekst() const;
-    QString stapknopTekst(int bedrag) const;
-    QString som(int a, int b, int c) const;
-
-    int teken_;
+    void merkVakje();
 };
 
 } // namespace fields

@@ -17,7 +17,7 @@ HonderdveldStappen::HonderdveldStappen(const Soort& soort)
                      .paneelLeft = 480,
                      .stopLeft = 960,
                      .startLeft = 5040}),
-      teken_(soort.teken)
+      stappen(veld, paneel, {.teken = soort.teken, .knop = QStringLiteral(" "), .gelijk = QStringLiteral(" = ")})
 {
     lblzoek.setCaption(soort.zoek);
     cmdstart.onClick([this] { cmdstart_Click(); });
@@ -37,71 +37,30 @@ void HonderdveldStappen::Form_Activate()
     centreer();
 }
 
-QString HonderdveldStappen::tekenTekst() const
-{
-    return teken_ < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ");
-}
-
-QString HonderdveldStappen::som(int a, int b, int c) const
-{
-    return QString::number(a) + tekenTekst() + QString::number(b) + QStringLiteral(" = ") + QString::number(c);
-}
-
 void HonderdveldStappen::cmdstart_Click()
 {
     wisoefening();
     common::Randomize();
-    lblhulp.show();
     trekSom();
-    getal1 = std::int16_t(10 * T1 + E1);
-    getal2 = std::int16_t(10 * T2 + E2);
-    uitkomst = na(getal1, getal2);
-    cmdHweg.show();
-    lblstart.setCaption(QString::number(getal1) + tekenTekst() + QString::number(getal2) + QStringLiteral(" = ? "));
-    cmdHweg.setCaption(tekenTekst().trimmed() + QStringLiteral(" ") + QString::number(10 * T2));
+    stappen.begin({T1, E1}, {T2, E2});
     veld.ShpHkies(1).setBackColor(merk);
     veld.nummer(0, 100, 13);
-    veld.kleur(getal1, merk);
-    cmdstart.hide();
-    cmdstop.hide();
+    veld.kleur(stappen.getal1, merk);
 }
 
 void HonderdveldStappen::cmdHweg_Click()
 {
-    const std::int16_t naT = na(getal1, 10 * T2);
-    veld.kleur(naT, merk);
-    cmdHweg.hide();
-    cmdTweg.setCaption(tekenTekst().trimmed() + QStringLiteral(" ") + QString::number(E2));
-    cmdTweg.show();
-    lblHweg.setCaption(forms::CRLF + som(getal1, 10 * T2, naT));
+    stappen.zet(0);
 }
 
 void HonderdveldStappen::cmdTweg_Click()
 {
-    const std::int16_t naT = na(getal1, 10 * T2);
-    const std::int16_t naE = na(naT, E2);
-    veld.kleur(naE, merk);
-    cmdTweg.hide();
-    lblTweg.setCaption(forms::CRLF + som(naT, E2, naE));
+    stappen.zet(1);
 }
 
-// The judging shows the reward: one right click, one picture.
 void HonderdveldStappen::lbl100veld_Click(int index)
 {
-    const common::Oordeel oordeel = veld.beoordeel(index, uitkomst, lblstart, merk, true);
-    if (oordeel == common::Oordeel::Geen)
-        return;
-    if (oordeel == common::Oordeel::Juist) {
-        lbljuist.setCaption(som(getal1, getal2, uitkomst));
-        lbljuist.show();
-        lblhulp.hide();
-        cmdHweg.hide();
-        cmdTweg.hide();
-    } else {
-        lbljuist.hide();
-    }
-    cmdstart.show();
-    cmdstop.show();
+    stappen.beoordeel(index);
 }
 
 void HonderdveldStappen::cmdstop_Click()
@@ -115,16 +74,8 @@ void HonderdveldStappen::wisoefening()
 {
     veld.leeg();
     veld.ontwerpgetallen();
-    lblHweg.setCaption(QString());
-    lblTweg.setCaption(QString());
-    lblEweg.setCaption(QString());
-    lblstart.setCaption(QString());
-    cmdHweg.hide();
-    cmdTweg.hide();
-    lblstart.setBackColor(common::veldkleur::oefening);
+    stappen.wis();
     lblstart.setForeColor(common::kleur::zwart);
-    lbljuist.setCaption(QString());
-    lbljuist.hide();
     lblhulp.hide();
     veld.verbergBeloningen();
 }

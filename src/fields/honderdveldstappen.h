@@ -2,6 +2,7 @@
 
 #include "common/getallenveld.h"
 #include "common/oefenpaneel.h"
+#include "fields/somstappen.h"
 #include "forms/form.h"
 
 #include <cstdint>
@@ -42,10 +43,11 @@ protected:
     forms::CommandButton& cmdTweg = *paneel.cmdTweg;
     forms::CommandButton& cmdstop = paneel.cmdstop;
     forms::CommandButton& cmdstart = paneel.cmdstart;
+    // The sum (getal1, getal2, uitkomst) and its steps on the panel's step column.
+    Somstappen stappen;
 
     std::int16_t T1 = 0, E1 = 0;
     std::int16_t T2 = 0, E2 = 0;
-    std::int16_t getal1 = 0, getal2 = 0, uitkomst = 0;
 
 private:
     void Form_Load() override;
@@ -56,12 +58,6 @@ private:
     void cmdstop_Click();
     void lbl100veld_Click(int index);
     void wisoefening();
-
-    std::int16_t na(int n, int bedrag) const { return std::int16_t(n + teken_ * bedrag); }
-    QString tekenTekst() const;
-    QString som(int a, int b, int c) const;
-
-    int teken_;
 };
 
 } // namespace fields

@@ -264,6 +264,71 @@ private slots:
         QCOMPARE(zichtbaar(f, "lijnmin1", 0, 9), QList<int>{});
     }
 
+    // After a verdict, start clears the last exercise of either hundred chopper and puts a new sum on the
+    // board, whose hundred is exchanged as the first one was.
+    void nieuweStartNaHetOordeel_data()
+    {
+        QTest::addColumn<QString>("venster");
+        QTest::addColumn<QList<double>>("eerste");
+        QTest::addColumn<QList<double>>("tweede");
+        QTest::addColumn<QString>("som");
+        QTest::addColumn<QStringList>("verborgen"); // what the last exercise left standing
+        QTest::addColumn<bool>("controle");         // the reset's "?" offers the check button again
+        QTest::newRow("H") << "frmhakselaarH" << QList<double>{R::draw(5, 9), R::draw(3, 9)}
+                           << QList<double>{R::draw(2, 9), R::draw(1, 9)}
+                           << "200 - 10 =" << QStringList{"lblmemo", "shppop"} << true;
+        QTest::newRow("HTE") << "frmhakselaarHTE" << QList<double>{R::draw(5, 9), R::draw(3, 9), R::draw(7, 9)}
+                             << QList<double>{R::draw(2, 9), R::draw(1, 9), R::draw(4, 9)} << "200 - 14 = -"
+                             << QStringList{"lblmemo", "shppop", "imghakselaar2", "lijnpijlT", "shp1(0)", "lijnmin1(0)"}
+                             << false;
+    }
+    void nieuweStartNaHetOordeel()
+    {
+        QFETCH(QString, venster);
+        QFETCH(QList<double>, eerste);
+        QFETCH(QList<double>, tweede);
+        QFETCH(QString, som);
+        QFETCH(QStringList, verborgen);
+        QFETCH(bool, controle);
+        R script;
+        for (double d : eerste)
+            script.then({d});
+        Form& f = child::open(venster);
+        child::click(knop(f, "cmdstart"));
+        child::drag(child::find(f, "cmd100(1)"), child::find(f, "imghakselaar"));
+        child::click(knop(f, "cmdmin"));
+        if (venster == "frmhakselaarHTE") {
+            child::drag(child::find(f, "cmd10(10)"), child::find(f, "imghakselaar2"));
+            child::click(knop(f, "cmdminE"));
+        }
+        child::type(antwoordvak(f), "1");
+        child::click(knop(f, "cmdcontrole"));
+        QVERIFY(lbl(f, "lblmemo").caption().startsWith("fout"));
+
+        for (double d : tweede)
+            script.then({d});
+        child::click(knop(f, "cmdstart"));
+        QCOMPARE(bar(f), som);
+        QCOMPARE(zichtbaar(f, "cmd100", 0, 10), reeks(1, 2));
+        QCOMPARE(zichtbaar(f, "cmd10", 0, 10), QList<int>{});
+        QVERIFY(child::find(f, "lijnpijl3").visible());
+        QVERIFY(child::find(f, "imghakselaar").visible());
+        for (const QString& naam : verborgen)
+            QVERIFY2(!child::find(f, naam).visible(), qPrintable(naam));
+        QCOMPARE(antwoordvak(f).text(), QString("?"));
+        QVERIFY(antwoordvak(f).enabled());
+        QCOMPARE(antwoordvak(f).backColor(), 0xFFFFFFu);
+        QCOMPARE(antwoordvak(f).foreColor(), 0u);
+        QCOMPARE(knop(f, "cmdcontrole").visible(), controle);
+        QVERIFY(!knop(f, "cmdstart").visible() && !knop(f, "cmdstop").visible());
+
+        child::drag(child::find(f, "cmd100(1)"), child::find(f, "imghakselaar"));
+        QCOMPARE(zichtbaar(f, "cmd100", 0, 10), QList<int>{2});
+        QCOMPARE(zichtbaar(f, "cmd10", 0, 10), reeks(1, 10));
+        QCOMPARE(knop(f, "cmdmin").caption(), QString(" - 10"));
+        QVERIFY(script.empty());
+    }
+
     void trekkingenVanTE_data()
     {
         QTest::addColumn<int>("A");

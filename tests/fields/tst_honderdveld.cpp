@@ -165,6 +165,58 @@ private slots:
         QVERIFY(script.empty());
     }
 
+    // A right click before the last step ends the sum: the step button left vanishes, the steps taken stay
+    // written and marked, and start and stop come back.
+    void rightClickBeforeTheLastStep_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QList<double>>("draws"); // T1, T2, E1, E2
+        QTest::addColumn<bool>("tientallen");     // whether the child took the tens step first
+        QTest::addColumn<QString>("stap");        // what the tens step wrote
+        QTest::addColumn<int>("uitkomst");
+        QTest::addColumn<QList<int>>("merken"); // the marked cells after the click
+        QTest::addColumn<QString>("juist");
+        using S = ScriptedRandom;
+        const QList<double> min{S::draw(5, 9), S::draw(2, 4), S::draw(2, 9), S::draw(4, 4)};
+        QTest::newRow("min, no step") << "frmhonderdveldmin" << min << false << QString() << 28 << QList<int>{28, 52}
+                                      << "52 - 24 = 28";
+        QTest::newRow("min, after the tens") << "frmhonderdveldmin" << min << true << "\r\n52 - 20 = 32" << 28
+                                             << QList<int>{28, 32, 52} << "52 - 24 = 28";
+        QTest::newRow("plus, after the tens")
+            << "frmhonderdveldplus" << QList<double>{S::draw(3, 5), S::draw(2, 4), S::draw(4, 5), S::draw(3, 4)} << true
+            << "\r\n34 + 20 = 54" << 57 << QList<int>{34, 54, 57} << "34 + 23 = 57";
+    }
+    void rightClickBeforeTheLastStep()
+    {
+        QFETCH(QString, window);
+        QFETCH(QList<double>, draws);
+        QFETCH(bool, tientallen);
+        QFETCH(QString, stap);
+        QFETCH(int, uitkomst);
+        QFETCH(QList<int>, merken);
+        QFETCH(QString, juist);
+        ScriptedRandom script{draws[0], draws[1], draws[2], draws[3], ScriptedRandom::index(3, 9)};
+        forms::Form& w = open(window);
+        child::click(knop(w, "cmdstart"));
+        if (tientallen)
+            child::click(knop(w, "cmdHweg"));
+        child::click(cel(w, uitkomst));
+
+        QVERIFY(!knop(w, "cmdHweg").visible());
+        QVERIFY(!knop(w, "cmdTweg").visible());
+        QCOMPARE(lbl(w, "lblHweg").caption(), stap);
+        QCOMPARE(lbl(w, "lblTweg").caption(), QString());
+        QCOMPARE(roodOfGemerkt(w), merken);
+        QCOMPARE(lbl(w, "lblstart").backColor(), 65280u);
+        QVERIFY(lbl(w, "lbljuist").visible());
+        QCOMPARE(lbl(w, "lbljuist").caption(), juist);
+        QVERIFY(!lbl(w, "lblhulp").visible());
+        QVERIFY(knop(w, "cmdstart").visible());
+        QVERIFY(knop(w, "cmdstop").visible());
+        QCOMPARE(zichtbareBeloningen(w), QList<int>{3});
+        QVERIFY(script.empty());
+    }
+
     void tensOfTheFirstNumberAlwaysLarger_data()
     {
         QTest::addColumn<int>("T1");
