@@ -431,7 +431,10 @@ int runChild(int argc, char** argv, const std::string& what, unsigned without)
             forms::Form& window = registry.form(name);
             PaintSeen painted(window);
             window.Show();
-            while (!painted.seen && clock.elapsed() < 60'000)
+            // A window inside the frame paints only while the frame is on the screen.
+            QElapsedTimer waited;
+            waited.start();
+            while (window.window()->isVisible() && !painted.seen && waited.elapsed() < 2000)
                 QApplication::processEvents(QEventLoop::WaitForMoreEvents);
             window.Hide();
         }
@@ -604,11 +607,12 @@ public:
             if (drawings.count(name) && drawings.at(name) > 1)
                 drawnTwice << QString::fromStdString(name.substr(11));
         }
-        if (!worstName.empty())
+        if (!worstName.empty()) {
             ratio(("slowest first opening (" + worstName.substr(11) + ") / bare window").c_str(), times.at(worstName),
                   pairedBare.at(worstName), 1.8);
-        std::printf("%-58s %s\n", "windows drawn whole more than once as they open",
-                    drawnTwice.isEmpty() ? "none: met" : qPrintable(drawnTwice.join(", ") + ": NOT met"));
+            std::printf("%-58s %s\n", "windows drawn whole more than once as they open",
+                        drawnTwice.isEmpty() ? "none: met" : qPrintable(drawnTwice.join(", ") + ": NOT met"));
+        }
         if (time("showBareMainWindow") > 0)
             std::printf("%-58s %6.2f x  (in one process, fonts warm; no target)\n",
                         "frame with welcome window / bare main window",
