@@ -605,10 +605,11 @@ public:
                 worstName = name;
             }
             if (drawings.count(name) && drawings.at(name) > 1)
-                drawnTwice << QString::fromStdString(name.substr(11));
+                drawnTwice << QString::fromStdString(name.substr(11, name.find('/', 11) - 11));
         }
         if (!worstName.empty()) {
-            ratio(("slowest first opening (" + worstName.substr(11) + ") / bare window").c_str(), times.at(worstName),
+            const std::string window = worstName.substr(11, worstName.find('/', 11) - 11);
+            ratio(("slowest first opening (" + window + ") / bare window").c_str(), times.at(worstName),
                   pairedBare.at(worstName), 1.8);
             std::printf("%-58s %s\n", "windows drawn whole more than once as they open",
                         drawnTwice.isEmpty() ? "none: met" : qPrintable(drawnTwice.join(", ") + ": NOT met"));
