@@ -180,15 +180,24 @@ void showWelcome(benchmark::State& state)
 }
 BENCHMARK(showWelcome)->Unit(benchmark::kMillisecond);
 
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 // Every registered window opened by name with a click, as the chooser opens it, and torn down between rounds.
 // After each opening, a bare window of the same size is opened by a click the same way: the window's ratio is
 // taken against bare windows opened at the same moments, so that the machine's load drifting during the run
-// does not land on one side only. Reported: the bare window's mean ("bare", milliseconds) and the most full
-// drawings one opening of the window took ("drawings").
+// does not land on one side only. Reported: the medians of the window's openings ("median") and of the bare
+// window's ("bare", milliseconds; a single opening the X server delays would move a mean), and the most
+// full drawings one opening of the window took ("drawings").
 void openWindow(benchmark::State& state, const QString& name)
 {
     auto& registry = forms::Registry::instance();
-    double bareTotal = 0;
+    std::vector<double> windowMs, bareMs;
     int mostDrawings = 0;
     for (auto _ : state) {
         QSize size;
@@ -204,21 +213,23 @@ void openWindow(benchmark::State& state, const QString& name)
             return;
         }
         state.SetIterationTime(window.ms / 1e3);
+        windowMs.push_back(window.ms);
         mostDrawings = std::max(mostDrawings, window.drawings);
         registry.closeAll();
         std::unique_ptr<QWidget> bare;
-        bareTotal += launcher()
-                         .click([&] {
-                             bare = std::make_unique<QWidget>();
-                             bare->resize(size);
-                             DrawingClock::instance().watch(bare.get());
-                             bare->show();
-                         })
-                         .ms;
+        bareMs.push_back(launcher()
+                             .click([&] {
+                                 bare = std::make_unique<QWidget>();
+                                 bare->resize(size);
+                                 DrawingClock::instance().watch(bare.get());
+                                 bare->show();
+                             })
+                             .ms);
         bare.reset();
         QApplication::processEvents();
     }
-    state.counters["bare"] = bareTotal / double(state.iterations());
+    state.counters["median"] = median(windowMs);
+    state.counters["bare"] = median(bareMs);
     state.counters["drawings"] = mostDrawings;
 }
 
@@ -491,14 +502,6 @@ ChildFigures runChildProcess(const char* program, const char* what, unsigned wit
     return figures;
 }
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // The start-up measures, each left out in turn to show what it earns.
 struct MeasureName {
     unsigned bit;
@@ -506,13 +509,12 @@ struct MeasureName {
 };
 constexpr MeasureName measureNames[] = {
     {app::QtEventLoop, "Qt's own event loop"},
-    {app::SessionBusAhead, "session bus looked for ahead"},
     {app::IconsOnFirstUse, "standard icons made on first use"},
     {app::PicturesAhead, "pictures rendered ahead on workers"},
 };
 
 // The program and the bare window started alternately, so that both see the same load on the machine; the
-// machine is shared and single starts scatter by a third, so the medians are taken over fifteen of each.
+// machine is shared and single starts scatter by a third, so the medians are taken over 31 of each.
 // The program is started as it is and without each of its start-up measures in the same rounds; the
 // openings of every window are timed with and without each measure in five rounds of their own.
 void printProcessRatios(const char* program)
@@ -520,7 +522,7 @@ void printProcessRatios(const char* program)
     constexpr int measureCount = int(std::size(measureNames));
     std::vector<double> wallBare, wallProgram, cpuBare, cpuProgram;
     std::vector<std::vector<double>> wallWithout(measureCount);
-    for (int round = 0; round < 15; ++round) {
+    for (int round = 0; round < 31; ++round) {
         const ChildFigures bare = runChildProcess(program, "bare");
         const ChildFigures welcome = runChildProcess(program, "welcome");
         wallBare.push_back(bare.wallMs);
@@ -574,6 +576,8 @@ public:
                 times[run.benchmark_name()] = run.GetAdjustedRealTime();
                 if (auto bare = run.counters.find("bare"); bare != run.counters.end())
                     pairedBare[run.benchmark_name()] = bare->second.value;
+                if (auto middle = run.counters.find("median"); middle != run.counters.end())
+                    times[run.benchmark_name()] = middle->second.value;
                 if (auto drawn = run.counters.find("drawings"); drawn != run.counters.end())
                     drawings[run.benchmark_name()] = int(drawn->second.value);
             }

@@ -3,13 +3,18 @@
 namespace app {
 
 // What the program does to reach its first window sooner, in one place. Each measure can be left out, so
-// that the start-up benchmark can show what it earns; the program always takes all of them.
+// that the start-up benchmark can show what it earns; the program always takes all of them. What each saved
+// in the benchmark (Release, Xvfb, six runs; single runs scatter by a few per cent):
 enum Measure : unsigned {
-    QtEventLoop = 1u << 0,     // Qt's own event loop rather than GLib's
-    SessionBusAhead = 1u << 1, // the desktop's session bus looked for on a worker, or not waited for
-    IconsOnFirstUse = 1u << 2, // standard icons the program never shows made only when looked at
-    PicturesAhead = 1u << 3,   // a window's pictures rendered on workers before its first paint
-    AllMeasures = QtEventLoop | SessionBusAhead | IconsOnFirstUse | PicturesAhead,
+    // Qt's own event loop rather than GLib's: about 4 % of opening every window once (0-8 %).
+    QtEventLoop = 1u << 0,
+    // Standard icons the program never shows made only when looked at, so that no image plugin is loaded
+    // before the first paint: about 4 % of start-up (2-10 %).
+    IconsOnFirstUse = 1u << 1,
+    // A window's pictures rendered on workers before its first paint: 6-12 % of start-up, 10-13 % of
+    // opening every window once.
+    PicturesAhead = 1u << 2,
+    AllMeasures = QtEventLoop | IconsOnFirstUse | PicturesAhead,
 };
 
 // The part that must come before the application object exists.

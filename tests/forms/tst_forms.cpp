@@ -128,6 +128,14 @@ protected:
     }
 };
 
+// An exercise window whose stop button comes first in design order, before its start button.
+class Oefening : public Form {
+public:
+    Oefening() : Form("frmoefening", "oefening", 3000, 3000, 0xFFFFFF) {}
+    CommandButton& cmdstop = button("cmdstop", {300, 300, 1200, 600}).caption("stop");
+    CommandButton& cmdstart = button("cmdstart", {300, 1200, 1200, 600}).caption("start");
+};
+
 // What the child sees of a control: its place in a picture of the whole window.
 QImage seen(const Control& control)
 {
@@ -409,11 +417,7 @@ private slots:
     {
         Hooks eerste;
         eerste.Show();
-        struct Oefening : Form {
-            Oefening() : Form("frmoefening", "oefening", 3000, 3000, 0xFFFFFF) {}
-            CommandButton& cmdstop = button("cmdstop", {300, 300, 1200, 600}).caption("stop");
-            CommandButton& cmdstart = button("cmdstart", {300, 1200, 1200, 600}).caption("start");
-        } oefening;
+        Oefening oefening;
         int starts = 0;
         oefening.cmdstart.onClick([&] { ++starts; });
         oefening.Show();
@@ -428,11 +432,7 @@ private slots:
     void windowShownAgainChoosesItsFocusAfresh()
     {
         Hooks kiesbord;
-        struct Oefening : Form {
-            Oefening() : Form("frmoefening", "oefening", 3000, 3000, 0xFFFFFF) {}
-            CommandButton& cmdstop = button("cmdstop", {300, 300, 1200, 600}).caption("stop");
-            CommandButton& cmdstart = button("cmdstart", {300, 1200, 1200, 600}).caption("start");
-        } oefening;
+        Oefening oefening;
         int starts = 0;
         oefening.cmdstart.onClick([&] { ++starts; });
         oefening.cmdstop.onClick([&] {
