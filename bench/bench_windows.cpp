@@ -511,6 +511,7 @@ constexpr MeasureName measureNames[] = {
     {app::QtEventLoop, "Qt's own event loop"},
     {app::IconsOnFirstUse, "standard icons made on first use"},
     {app::PicturesAhead, "pictures rendered ahead on workers"},
+    {app::SessionBusAhead, "session bus looked for ahead"},
 };
 
 // The program and the bare window started alternately, so that both see the same load on the machine; the

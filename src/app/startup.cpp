@@ -8,9 +8,11 @@
 #include "forms/registry.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QIconEngine>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QThreadPool>
 #include <memory>
 
 namespace app {
@@ -93,6 +95,23 @@ public:
     }
 };
 
+// The accessibility bridge asks for the desktop's session bus as the first window is shown, and a menu bar
+// asks it whether the desktop shows menus itself.
+void lookForSessionBus()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        // With an address, the connection is made on a worker while the frame is built.
+        QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
+        return;
+    }
+    // Without a session bus no desktop shows menus itself, so the menu stays in the frame as it would
+    // anyway; saying so keeps the menu bar from waiting for the bus. The bus is still looked for, which
+    // without an address starts a helper program: the process forks, and a fork stalls every thread of the
+    // process while it runs, so it happens now, before any worker is busy.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    QDBusConnection::sessionBus();
+}
+
 } // namespace
 
 void useStandardIconsWithoutPlugins()
@@ -114,6 +133,8 @@ void start(unsigned measures)
 {
     QApplication::setApplicationName(QStringLiteral("rekenen"));
     QApplication::setQuitOnLastWindowClosed(false);
+    if (measures & SessionBusAhead)
+        lookForSessionBus();
     if (measures & IconsOnFirstUse)
         useStandardIconsWithoutPlugins();
     forms::setUpFonts();
