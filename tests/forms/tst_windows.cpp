@@ -45,6 +45,14 @@ QList<int> rewardsShown(Form& w)
     return shown;
 }
 
+// A row for every registered window, by its name.
+void everyWindow()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString& name : windows().names())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
 // Leaves a window as the child does: with the pointer on its stop button, after start where stop shows only
 // then. A window without a working way out (an unfinished sketch, a worked example) is hidden from code.
 void leave(Form& w)
@@ -77,12 +85,7 @@ private slots:
     }
     void cleanup() { windows().closeAll(); }
 
-    void everyWindowOpensWithTheFocusWhereItsDesignPutsIt_data()
-    {
-        QTest::addColumn<QString>("name");
-        for (const QString& name : windows().names())
-            QTest::newRow(qPrintable(name)) << name;
-    }
+    void everyWindowOpensWithTheFocusWhereItsDesignPutsIt_data() { everyWindow(); }
 
     void everyWindowOpensWithTheFocusWhereItsDesignPutsIt()
     {
@@ -115,12 +118,7 @@ private slots:
 
     // A child stops an exercise with the pointer, opens it again from the chooser and presses Enter, or the
     // space bar: the window chooses its first focus as at its first opening, so the key never closes it.
-    void everyWindowOpenedAgainTakesItsFirstFocusAgain_data()
-    {
-        QTest::addColumn<QString>("name");
-        for (const QString& name : windows().names())
-            QTest::newRow(qPrintable(name)) << name;
-    }
+    void everyWindowOpenedAgainTakesItsFirstFocusAgain_data() { everyWindow(); }
 
     void everyWindowOpenedAgainTakesItsFirstFocusAgain()
     {
@@ -183,12 +181,7 @@ private slots:
     }
 
     // Every picture button without a caption has a name a screen reader can say.
-    void everyPictureButtonHasASpokenName_data()
-    {
-        QTest::addColumn<QString>("name");
-        for (const QString& name : windows().names())
-            QTest::newRow(qPrintable(name)) << name;
-    }
+    void everyPictureButtonHasASpokenName_data() { everyWindow(); }
 
     void everyPictureButtonHasASpokenName()
     {
