@@ -66,7 +66,9 @@ private:
 
     static std::vector<QPoint> tienplaatsen();
     // Its own start, steps, check and stop: it starts from hundreds and tens, takes the tens away before
-    // any exchange, and judges the answer as written.
+    // any exchange, and judges the answer as written. The handlers below named as the board's (the windows
+    // that exchange a hundred) hide those; the board never calls a handler itself, so each window's own
+    // constructor decides which ones its controls reach.
     void Command1_Click();
     void cmdminT_Click();
     void imghakselaar_DragOver();
